@@ -1,0 +1,50 @@
+// Retracement levels and the number texts behind them. No toolkit here:
+// texts cross this interface as UTF-8.
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace morvath {
+
+// A number that does not fit its type: a reading beyond the double range,
+// or a low price beyond the single-precision range. Nothing has been held or
+// written when it is thrown; the caller reports it and carries on.
+class Overflow : public std::overflow_error {
+public:
+    using std::overflow_error::overflow_error;
+};
+
+// The leading number of a text, read with the period as the only separator;
+// 0 where no number begins the text. Throws Overflow beyond the double range.
+double ReadNumber(std::string_view text);
+
+// The shortest text showing the value to 15 (double) or 7 (single)
+// significant digits, with `decimalSeparator` between the whole and the
+// fractional digits. Throws Overflow for an infinity or a NaN.
+std::string FormatDouble(double value, std::string_view decimalSeparator = ".");
+std::string FormatSingle(float value, std::string_view decimalSeparator = ".");
+
+// The golden-section ratios, in the order both columns compute them.
+inline constexpr std::array<double, 5> RetracementRatios{0.191, 0.382, 0.5, 0.618, 0.809};
+
+// The two prices of the last calculation, as the window holds them.
+struct HeldPrices {
+    double HighPrice = 0.0;
+    float LowPrice = 0.0f;
+};
+
+// Seven texts, top row first.
+using LevelColumn = std::array<std::string, 7>;
+
+// Read both texts into `held` (the low rounded to single precision), then
+// return the support column (from the high falling back) or the resistance
+// column (from the low climbing back). On Overflow `held` is left as it was.
+LevelColumn SupportLevels(std::string_view high, std::string_view low, HeldPrices& held,
+                          std::string_view decimalSeparator = ".");
+LevelColumn ResistanceLevels(std::string_view high, std::string_view low, HeldPrices& held,
+                             std::string_view decimalSeparator = ".");
+
+} // namespace morvath

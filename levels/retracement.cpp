@@ -1,0 +1,71 @@
+// The two columns of golden-section levels between a high and a low.
+// Built with -ffp-contract=off: every product and sum below is rounded to
+// double on its own, so the digits are the same on every machine.
+#include "morvath/levels.h"
+
+#include <cmath>
+
+namespace morvath {
+namespace {
+
+// Half-way between the largest float and the next power of two: a double at
+// or beyond it rounds to an infinite float.
+constexpr double kSingleLimit = 0x1.ffffffp127;
+
+float ToSingle(double value) {
+    if (std::fabs(value) >= kSingleLimit)
+        throw Overflow("low price beyond the single-precision range");
+    return static_cast<float>(value); // to nearest, ties to even
+}
+
+// Both prices are read before either is held, so an overflow holds nothing.
+void ReadPrices(std::string_view high, std::string_view low, HeldPrices& held) {
+    const double highPrice = ReadNumber(high);
+    const float lowPrice = ToSingle(ReadNumber(low));
+    held = {highPrice, lowPrice};
+}
+
+// The column's texts: the high, the five levels top row first, the low.
+LevelColumn WriteColumn(const HeldPrices& held, const std::array<double, 5>& levels,
+                        std::string_view separator) {
+    LevelColumn column;
+    column.front() = FormatDouble(held.HighPrice, separator);
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        column[i + 1] = FormatDouble(levels[i], separator);
+    column.back() = FormatSingle(held.LowPrice, separator);
+    return column;
+}
+
+} // namespace
+
+LevelColumn SupportLevels(std::string_view high, std::string_view low, HeldPrices& held,
+                          std::string_view decimalSeparator) {
+    ReadPrices(high, low, held);
+    const double h = held.HighPrice;
+    const double l = held.LowPrice;
+    // Falling back from the high: 0.191 in the second row down to 0.809.
+    std::array<double, 5> levels{};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const double d = h - l;
+        const double p = d * RetracementRatios[i];
+        levels[i] = h - p;
+    }
+    return WriteColumn(held, levels, decimalSeparator);
+}
+
+LevelColumn ResistanceLevels(std::string_view high, std::string_view low, HeldPrices& held,
+                             std::string_view decimalSeparator) {
+    ReadPrices(high, low, held);
+    const double h = held.HighPrice;
+    const double l = held.LowPrice;
+    // Climbing back from the low: 0.809 in the second row down to 0.191.
+    std::array<double, 5> levels{};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const double d = h - l;
+        const double p = d * RetracementRatios[i];
+        levels[levels.size() - 1 - i] = l + p;
+    }
+    return WriteColumn(held, levels, decimalSeparator);
+}
+
+} // namespace morvath
