@@ -1,8 +1,11 @@
+// Morvath: create the window, show it, and leave the rest to the event loop.
+#include "morvath/form1.h"
+
 #include <QApplication>
-#include <QWidget>
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget w;
-    w.show();
+    Form1 form;
+    form.show();
     return app.exec();
 }

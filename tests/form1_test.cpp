@@ -1,0 +1,528 @@
+// The window through its controls, as a user meets it.
+#include "morvath/form1.h"
+#include "morvath/line.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+QString Box(int n) { return QStringLiteral("Text%1").arg(n); }
+
+// Answers every modal box that appears while a test runs. Boxes the test
+// expects are recorded and closed; any other is closed too and fails the test,
+// so that no test can hang on a dialog.
+class ModalWatch : public QObject {
+public:
+    ModalWatch() {
+        timer_.setInterval(20);
+        connect(&timer_, &QTimer::timeout, this, &ModalWatch::Poll);
+        timer_.start();
+    }
+    void Expect(int count) { expected_ += count; }
+    QStringList seen, unexpected;
+    QList<QMessageBox::Icon> icons;
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        const QString text = box ? box->text() : modal->windowTitle();
+        if (expected_ > 0) {
+            --expected_;
+            seen << text;
+            icons << (box ? box->icon() : QMessageBox::NoIcon);
+        } else {
+            unexpected << text;
+        }
+        modal->close();
+    }
+    QTimer timer_;
+    int expected_ = 0;
+};
+
+// Stands in for the web browser.
+class Browser : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
+
+// Routes web addresses to `browser` while it lives.
+struct RouteWebTo {
+    RouteWebTo(Browser* browser, const char* method) {
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), browser, method);
+    }
+    ~RouteWebTo() {
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+};
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void lines_data();
+    void lines();
+    void window();
+
+    void startsWithFocusOnCommand1();
+    void tabGoesRoundTheChain();
+    void spaceOnFreshWindowCalculatesSupport();
+    void enterClicksTheFocusedButton();
+
+    void calculate_data();
+    void calculate();
+    void writtenBoxShowsTheStart();
+    void clearThenSupport();
+    void typedOutputIsReplaced();
+    void overflowIsReportedAndNothingWritten_data();
+    void overflowIsReportedAndNothingWritten();
+    void homePageOpensInTheBrowser();
+    void browserFailureIsReported();
+    void accessibleNames();
+    void exitEndsTheEventLoop(); // last: it ends an event loop
+
+private:
+    template <typename T = QWidget> T* Find(const QString& name) const {
+        auto* w = form_->findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QStringList Column(int first) const {
+        QStringList out;
+        for (int i = first; i < first + 7; ++i)
+            out << Find<QLineEdit>(Box(i))->text();
+        return out;
+    }
+    QStringList AllBoxes() const {
+        QStringList out;
+        for (int i = 1; i <= 16; ++i)
+            out << Find<QLineEdit>(Box(i))->text();
+        return out;
+    }
+    // Replaces a box's text as the user would: keys for plain text, an input
+    // method's commit for the rest (full-width forms come that way).
+    void Type(int box, const QString& text) {
+        auto* edit = Find<QLineEdit>(Box(box));
+        edit->selectAll();
+        bool plain = true;
+        for (QChar c : text)
+            plain = plain && c.unicode() < 0x7f;
+        if (plain) {
+            QTest::keyClicks(edit, text);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(edit, &commit);
+        }
+        QCOMPARE(edit->text(), text);
+    }
+    void Click(const QString& name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
+
+    std::unique_ptr<Form1> form_;
+    std::unique_ptr<ModalWatch> watch_;
+};
+
+void Form1Test::init() {
+    watch_ = std::make_unique<ModalWatch>();
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void Form1Test::cleanup() {
+    form_.reset();
+    QVERIFY2(watch_->unexpected.isEmpty(),
+             qPrintable("unexpected dialog: " + watch_->unexpected.join(" | ")));
+    watch_.reset();
+}
+
+// Kind, place and size in pixels (a label's size is its text's), initial
+// text, font, and text colour (invalid: the platform's own).
+void Form1Test::layout_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("color");
+    const QColor plain;
+    const QColor red(255, 0, 0);
+
+    struct BoxAt {
+        int left, top;
+        bool red;
+    };
+    const BoxAt boxes[16] = {{88, 48, false},   {240, 48, false},  {80, 152, false},
+                           {80, 184, false},  {80, 216, true},   {80, 248, false},
+                           {80, 280, false},  {80, 312, false},  {80, 344, false},
+                           {234, 152, false}, {234, 184, false}, {234, 216, false},
+                           {234, 248, false}, {234, 280, true},  {234, 312, false},
+                           {234, 344, false}};
+    for (int i = 0; i < 16; ++i) {
+        const bool input = i < 2;
+        QTest::newRow(qPrintable(Box(i + 1)))
+            << "QLineEdit" << QRect(boxes[i].left, boxes[i].top, input ? 57 : 71, 25)
+            << (input ? QString() : QStringLiteral("0")) << 14.25 << true
+            << (boxes[i].red ? red : plain);
+    }
+    QTest::newRow("Command1") << "CommandButton" << QRect(80, 96, 73, 33) << "计算支撑" << 9.0
+                              << true << plain;
+    QTest::newRow("Command2") << "CommandButton" << QRect(232, 96, 73, 33) << "计算压力" << 9.0
+                              << true << plain;
+    QTest::newRow("Command3") << "CommandButton" << QRect(56, 384, 81, 33) << "清零" << 12.0
+                              << true << plain;
+    QTest::newRow("Command4") << "CommandButton" << QRect(168, 384, 89, 33) << "退出" << 14.25
+                              << true << plain;
+
+    struct Label {
+        const char* name;
+        int left, top;
+        const char* text;
+        qreal points;
+        bool bold;
+    };
+    const Label labels[] = {
+        {"Label1", 24, 48, "最高价", 14.25, true},
+        {"Label2", 176, 48, "最低价", 14.25, true},
+        {"Label3", 16, 152, "回调起点", 9, false},
+        {"Label4", 16, 184, "0.191支撑", 9, false},
+        {"Label5", 16, 216, "0.382支撑", 9, false},
+        {"Label6", 16, 248, "0.500支撑", 9, false},
+        {"Label7", 16, 280, "0.618支撑", 9, false},
+        {"Label8", 16, 312, "0.809支撑", 9, false},
+        {"Label9", 16, 344, "1.0强支撑", 9, false},
+        {"Label10", 168, 344, "上涨起点", 9, false},
+        {"Label11", 168, 312, "0.191压力", 9, false},
+        {"Label12", 168, 280, "0.382压力", 9, false},
+        {"Label13", 168, 248, "0.500压力", 9, false},
+        {"Label14", 168, 216, "0.618压力", 9, false},
+        {"Label15", 168, 184, "0.809压力", 9, false},
+        {"Label16", 168, 152, "1.0强压力", 9, false},
+        {"Label17", 0, 16, "输入近期最高价最低价（最近波峰与波谷）", 12, true},
+        {"Label18", 8, 104, "高位回跌", 12, false},
+        {"Label19", 160, 104, "低位反涨", 12, false},
+        {"Label20", 8, 424, "更多内容  " MORVATH_HOME_PAGE_ADDRESS " ", 12, true},
+        {"Label21", 16, 448, " 客服    QQ：" MORVATH_CONTACT_NUMBER, 12, true},
+    };
+    for (const Label& l : labels)
+        QTest::newRow(l.name) << "QLabel" << QRect(l.left, l.top, -1, -1)
+                              << QString::fromUtf8(l.text) << l.points << l.bold
+                              << (QByteArray(l.name) == "Label17" ? red : plain);
+}
+
+void Form1Test::layout() {
+    QFETCH(QString, kind);
+    QFETCH(QRect, rect);
+    QFETCH(QString, text);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    QFETCH(QColor, color);
+    QWidget* w = Find(QString::fromLatin1(QTest::currentDataTag()));
+
+    if (kind == "QLabel") {
+        auto* label = qobject_cast<QLabel*>(w);
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(w->pos(), rect.topLeft());
+        QCOMPARE(w->size(), label->sizeHint()); // sized to its text
+        QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!text.contains('&'));
+    } else {
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
+        QCOMPARE(w->geometry(), rect);
+        QCOMPARE(w->property("text").toString(), text);
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        QVERIFY(edit->maxLength() >= std::numeric_limits<int>::max());
+        QVERIFY(!edit->isReadOnly());
+        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    }
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+    QCOMPARE(w->font().pointSizeF(), points);
+    QCOMPARE(w->font().bold(), bold);
+    const QStringList song{"宋体", "SimSun", "NSimSun", "Noto Serif CJK SC", "AR PL UMing CN"};
+    QVERIFY2(song.contains(QFontInfo(w->font()).family()),
+             qPrintable(QFontInfo(w->font()).family()));
+
+    const QPalette::ColorRole role =
+        qobject_cast<QLineEdit*>(w) ? QPalette::Text : QPalette::WindowText;
+    const QColor expected = color.isValid() ? color : QApplication::palette(w).color(role);
+    QCOMPARE(w->palette().color(role), expected);
+}
+
+void Form1Test::lines_data() {
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<bool>("red");
+    QTest::newRow("Line1") << QPoint(8, 376) << QPoint(312, 376) << false;
+    QTest::newRow("Line2") << QPoint(8, 376) << QPoint(8, 144) << false;
+    QTest::newRow("Line3") << QPoint(8, 144) << QPoint(312, 144) << false;
+    QTest::newRow("Line4") << QPoint(312, 376) << QPoint(312, 144) << false;
+    QTest::newRow("Line5") << QPoint(96, 440) << QPoint(272, 440) << true;
+    QTest::newRow("Line6") << QPoint(96, 464) << QPoint(216, 464) << true;
+    QTest::newRow("Line7") << QPoint(8, 120) << QPoint(72, 120) << false;
+    QTest::newRow("Line8") << QPoint(160, 120) << QPoint(224, 120) << false;
+}
+
+void Form1Test::lines() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(bool, red);
+    auto* line = Find<Line>(QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(line->from(), from);
+    QCOMPARE(line->to(), to);
+    QCOMPARE(line->color(), red ? QColor(255, 0, 0) : form_->palette().color(QPalette::WindowText));
+    // One pixel across, and painted in its colour.
+    QCOMPARE(std::min(line->width(), line->height()), 1);
+    const QImage image = line->grab().toImage();
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), line->color());
+}
+
+void Form1Test::window() {
+    QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Morvath— " MORVATH_HOME_PAGE_HOST));
+    QCOMPARE(form_->size(), QSize(320, 475));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    const Qt::WindowFlags flags = form_->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QCOMPARE(Find(QStringLiteral("Label20"))->cursor().shape(), Qt::SizeAllCursor);
+    for (const QLabel* label : form_->findChildren<QLabel*>())
+        if (label->objectName() != QStringLiteral("Label20"))
+            QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(form_->findChildren<QLineEdit*>().size(), 16);
+    QCOMPARE(form_->findChildren<QPushButton*>().size(), 4);
+    QCOMPARE(form_->findChildren<QLabel*>().size(), 21);
+    QCOMPARE(form_->findChildren<Line*>().size(), 8);
+}
+
+void Form1Test::startsWithFocusOnCommand1() {
+    QCOMPARE(QApplication::focusWidget(), Find(QStringLiteral("Command1")));
+}
+
+void Form1Test::tabGoesRoundTheChain() {
+    const QStringList chain{"Command2", "Text1",  "Text2",    "Text10",   "Text11", "Text12",
+                            "Text13",   "Text14", "Text15",   "Text16",   "Command3",
+                            "Command4", "Text3",  "Text4",    "Text5",    "Text6",  "Text7",
+                            "Text8",    "Text9",  "Command1", "Command2"};
+    for (const QString& next : chain) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+}
+
+void Form1Test::spaceOnFreshWindowCalculatesSupport() {
+    Type(3, QStringLiteral("x")); // so that the column visibly changes
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(Column(3), QStringList(7, QStringLiteral("0")));
+}
+
+void Form1Test::enterClicksTheFocusedButton() {
+    Type(1, QStringLiteral("10"));
+    Type(2, QStringLiteral("8"));
+    Find(QStringLiteral("Command2"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(Column(10).at(1), QStringLiteral("9.618"));
+    QCOMPARE(Column(3).at(1), QStringLiteral("0")); // the other column untouched
+}
+
+void Form1Test::calculate_data() {
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QStringList>("column");
+    QTest::newRow("15/12.3") << "15" << "12.3"
+                             << QStringList{"15", "14.4843000364304", "13.9686000728607",
+                                            "13.6500000953674", "13.3314001178741",
+                                            "12.8157001543045", "12.3"};
+    QTest::newRow("full width") << "１５" << "１２．３"
+                                << QStringList{"15", "14.4843000364304", "13.9686000728607",
+                                               "13.6500000953674", "13.3314001178741",
+                                               "12.8157001543045", "12.3"};
+    QTest::newRow("empty") << "" << "" << QStringList(7, "0");
+    QTest::newRow("8/10") << "8" << "10"
+                          << QStringList{"8", "8.382", "8.764", "9", "9.236", "9.618", "10"};
+}
+
+// Support, then resistance: both columns filled, row by row the same prices;
+// the inputs and the focus are left alone.
+void Form1Test::calculate() {
+    QFETCH(QString, high);
+    QFETCH(QString, low);
+    QFETCH(QStringList, column);
+    Type(1, high);
+    Type(2, low);
+    // click() rather than the mouse: a mouse click would itself move the focus.
+    Find<QPushButton>(QStringLiteral("Command1"))->click();
+    QCOMPARE(Column(3), column);
+    QCOMPARE(Column(10), QStringList(7, QStringLiteral("0")));
+    Find<QPushButton>(QStringLiteral("Command2"))->click();
+    QCOMPARE(Column(10), column);
+    QCOMPARE(Column(3), column);
+    QCOMPARE(Find<QLineEdit>("Text1")->text(), high);
+    QCOMPARE(Find<QLineEdit>("Text2")->text(), low);
+    QCOMPARE(QApplication::focusWidget(), Find(QStringLiteral("Command1")));
+}
+
+void Form1Test::writtenBoxShowsTheStart() {
+    Type(1, QStringLiteral("15"));
+    Type(2, QStringLiteral("12.3"));
+    Click(QStringLiteral("Command1"));
+    Click(QStringLiteral("Command2"));
+    for (int i = 3; i <= 16; ++i) {
+        auto* box = Find<QLineEdit>(Box(i));
+        QCOMPARE(box->cursorPosition(), 0);
+    }
+    // The long price does not fit its box; its first digits must be the ones shown.
+    auto* box = Find<QLineEdit>(QStringLiteral("Text4"));
+    QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
+    QVERIFY(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < box->width() / 4);
+}
+
+void Form1Test::clearThenSupport() {
+    Type(1, QStringLiteral("15"));
+    Type(2, QStringLiteral("12.3"));
+    Click(QStringLiteral("Command1"));
+    Click(QStringLiteral("Command3"));
+    QCOMPARE(AllBoxes(), QStringList(16, QString()));
+    Click(QStringLiteral("Command1"));
+    QCOMPARE(Column(3), QStringList(7, QStringLiteral("0")));
+    QCOMPARE(Column(10), QStringList(7, QString()));
+}
+
+void Form1Test::typedOutputIsReplaced() {
+    Type(1, QStringLiteral("10"));
+    Type(2, QStringLiteral("8"));
+    Type(13, QStringLiteral("typed"));
+    QCOMPARE(Find<QLineEdit>("Text13")->text(), QStringLiteral("typed"));
+    Click(QStringLiteral("Command2"));
+    QCOMPARE(Find<QLineEdit>("Text13")->text(), QStringLiteral("9"));
+}
+
+void Form1Test::overflowIsReportedAndNothingWritten_data() {
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("low beyond single, support") << "10" << "3.5E+38" << "Command1";
+    QTest::newRow("low beyond single, resistance") << "10" << "-3.5E+38" << "Command2";
+    QTest::newRow("high beyond double") << "1e309" << "8" << "Command1";
+    QTest::newRow("low beyond double") << "10" << "1e400" << "Command2";
+}
+
+void Form1Test::overflowIsReportedAndNothingWritten() {
+    QFETCH(QString, high);
+    QFETCH(QString, low);
+    QFETCH(QString, button);
+    Type(5, QStringLiteral("mine"));
+    Type(14, QStringLiteral("mine too"));
+    Type(1, high);
+    Type(2, low);
+    const QStringList before = AllBoxes();
+    watch_->Expect(1);
+    Click(button);
+    QCOMPARE(watch_->seen.size(), 1);
+    QVERIFY(watch_->seen.first().contains(QStringLiteral("溢出")));
+    QCOMPARE(watch_->icons.first(), QMessageBox::Critical);
+    QCOMPARE(AllBoxes(), before);
+    QVERIFY(form_->isVisible());
+
+    // And it still calculates.
+    Type(1, QStringLiteral("10"));
+    Type(2, QStringLiteral("8"));
+    Click(button);
+    const int first = button == QStringLiteral("Command1") ? 3 : 10;
+    QCOMPARE(Column(first),
+             (QStringList{"10", "9.618", "9.236", "9", "8.764", "8.382", "8"}));
+}
+
+void Form1Test::homePageOpensInTheBrowser() {
+    Browser browser;
+    const RouteWebTo route(&browser, "open");
+    Click(QStringLiteral("Label20"));
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral(MORVATH_HOME_PAGE_ADDRESS))});
+    QCOMPARE(browser.opened.first().toString(), QStringLiteral(MORVATH_HOME_PAGE_ADDRESS));
+    QVERIFY(form_->isVisible());
+
+    // No other label answers a click.
+    Click(QStringLiteral("Label21"));
+    Click(QStringLiteral("Label17"));
+    QCOMPARE(browser.opened.size(), 1);
+    // And the calculator goes on.
+    Type(1, QStringLiteral("10"));
+    Type(2, QStringLiteral("8"));
+    Click(QStringLiteral("Command1"));
+    QCOMPARE(Column(3).at(6), QStringLiteral("8"));
+}
+
+void Form1Test::browserFailureIsReported() {
+    Browser browser;
+    // A handler that cannot be called: opening the page fails.
+    const RouteWebTo route(&browser, "noSuchSlot");
+    watch_->Expect(1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*noSuchSlot.*"));
+    Click(QStringLiteral("Label20"));
+    QCOMPARE(watch_->seen.size(), 1);
+    QVERIFY(watch_->seen.first().contains(QStringLiteral(MORVATH_HOME_PAGE_ADDRESS)));
+    QVERIFY(form_->isVisible());
+}
+
+void Form1Test::accessibleNames() {
+    const QStringList names{"最高价",    "最低价",    "回调起点",  "0.191支撑", "0.382支撑",
+                            "0.500支撑", "0.618支撑", "0.809支撑", "1.0强支撑", "1.0强压力",
+                            "0.809压力", "0.618压力", "0.500压力", "0.382压力", "0.191压力",
+                            "上涨起点"};
+    // What a screen reader is told, through the accessibility interface.
+    const auto spoken = [](QWidget* w) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        return face ? face->text(QAccessible::Name) : QString();
+    };
+    for (int i = 1; i <= 16; ++i)
+        QCOMPARE(spoken(Find(Box(i))), names.at(i - 1));
+    for (int i = 1; i <= 4; ++i) {
+        auto* button = Find<QPushButton>(QStringLiteral("Command%1").arg(i));
+        QCOMPARE(spoken(button), button->text());
+    }
+}
+
+void Form1Test::exitEndsTheEventLoop() {
+    QTimer::singleShot(0, this, [this] { Click(QStringLiteral("Command4")); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); }); // guard
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(watch_->seen.size(), 0); // no question asked
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

@@ -1,0 +1,28 @@
+// The calculator's one window.
+#pragma once
+
+#include "morvath/levels.h"
+
+#include <QWidget>
+
+class QLineEdit;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+private:
+    void CalculateSupport();
+    void CalculateResistance();
+    void ClearBoxes();
+    void ExitProgram();
+    void OpenHomePage();
+
+    void WriteColumn(int firstBox, const morvath::LevelColumn& column);
+    void ReportOverflow();
+
+    QLineEdit* text_[16] = {}; // Text1 .. Text16
+    morvath::HeldPrices prices_;
+};
