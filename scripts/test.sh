@@ -3,7 +3,7 @@
 # any failure.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils imagemagick)
+TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils xdotool imagemagick)
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 configure_and_build "$MORVATH_ROOT/build" -DBUILD_TESTING=ON

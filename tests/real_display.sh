@@ -35,6 +35,14 @@ check_at_scale() {
     grep -q "program specified minimum size: $width by $height" <<<"$hints" &&
         grep -q "program specified maximum size: $width by $height" <<<"$hints" ||
         fail "size hints allow resizing at scale $scale: $hints"
+    # A trader's first calculation, by pointer and keyboard: 15 and 12.3, then
+    # both columns.
+    at() { xdotool mousemove --window "$id" $(($1 * scale)) $(($2 * scale)) click 1; }
+    at 110 60 && xdotool type 15
+    at 262 60 && xdotool type 12.3
+    at 116 112
+    at 268 112
+    sleep 0.5
     import -window "$id" "$out/$shot"
     echo "scale $scale: window ${geometry}, fixed size; screenshot $out/$shot"
 }
