@@ -15,4 +15,8 @@ function(morvath_target target)
         target_compile_options(${target} PRIVATE ${flags})
         target_link_options(${target} PRIVATE ${flags})
     endif()
+    if(MORVATH_FUZZ)
+        # Coverage feedback for the fuzzer, in the code under test too.
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
 endfunction()

@@ -38,34 +38,40 @@ LevelColumn WriteColumn(const HeldPrices& held, const std::array<double, 5>& lev
 
 } // namespace
 
-LevelColumn SupportLevels(std::string_view high, std::string_view low, HeldPrices& held,
-                          std::string_view decimalSeparator) {
-    ReadPrices(high, low, held);
-    const double h = held.HighPrice;
-    const double l = held.LowPrice;
-    // Falling back from the high: 0.191 in the second row down to 0.809.
+std::array<double, 5> SupportValues(const HeldPrices& prices) {
+    const double h = prices.HighPrice;
+    const double l = prices.LowPrice;
     std::array<double, 5> levels{};
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const double d = h - l;
         const double p = d * RetracementRatios[i];
         levels[i] = h - p;
     }
-    return WriteColumn(held, levels, decimalSeparator);
+    return levels;
+}
+
+std::array<double, 5> ResistanceValues(const HeldPrices& prices) {
+    const double h = prices.HighPrice;
+    const double l = prices.LowPrice;
+    std::array<double, 5> levels{};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const double d = h - l;
+        const double p = d * RetracementRatios[i];
+        levels[levels.size() - 1 - i] = l + p; // 0.809 in the top level row
+    }
+    return levels;
+}
+
+LevelColumn SupportLevels(std::string_view high, std::string_view low, HeldPrices& held,
+                          std::string_view decimalSeparator) {
+    ReadPrices(high, low, held);
+    return WriteColumn(held, SupportValues(held), decimalSeparator);
 }
 
 LevelColumn ResistanceLevels(std::string_view high, std::string_view low, HeldPrices& held,
                              std::string_view decimalSeparator) {
     ReadPrices(high, low, held);
-    const double h = held.HighPrice;
-    const double l = held.LowPrice;
-    // Climbing back from the low: 0.809 in the second row down to 0.191.
-    std::array<double, 5> levels{};
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        const double d = h - l;
-        const double p = d * RetracementRatios[i];
-        levels[levels.size() - 1 - i] = l + p;
-    }
-    return WriteColumn(held, levels, decimalSeparator);
+    return WriteColumn(held, ResistanceValues(held), decimalSeparator);
 }
 
 } // namespace morvath

@@ -1,6 +1,7 @@
 // The window through its controls, as a user meets it.
 #include "morvath/form1.h"
 #include "morvath/line.h"
+#include "window_support.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,40 +21,6 @@
 namespace {
 
 QString Box(int n) { return QStringLiteral("Text%1").arg(n); }
-
-// Answers every modal box that appears while a test runs. Boxes the test
-// expects are recorded and closed; any other is closed too and fails the test,
-// so that no test can hang on a dialog.
-class ModalWatch : public QObject {
-public:
-    ModalWatch() {
-        timer_.setInterval(20);
-        connect(&timer_, &QTimer::timeout, this, &ModalWatch::Poll);
-        timer_.start();
-    }
-    void Expect(int count) { expected_ += count; }
-    QStringList seen, unexpected;
-    QList<QMessageBox::Icon> icons;
-
-private:
-    void Poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        const QString text = box ? box->text() : modal->windowTitle();
-        if (expected_ > 0) {
-            --expected_;
-            seen << text;
-            icons << (box ? box->icon() : QMessageBox::NoIcon);
-        } else {
-            unexpected << text;
-        }
-        modal->close();
-    }
-    QTimer timer_;
-    int expected_ = 0;
-};
 
 // Stands in for the web browser.
 class Browser : public QObject {
@@ -111,39 +78,13 @@ private slots:
 
 private:
     template <typename T = QWidget> T* Find(const QString& name) const {
-        auto* w = form_->findChild<T*>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
+        return Control<T>(form_.get(), name);
     }
-    QStringList Column(int first) const {
-        QStringList out;
-        for (int i = first; i < first + 7; ++i)
-            out << Find<QLineEdit>(Box(i))->text();
-        return out;
-    }
-    QStringList AllBoxes() const {
-        QStringList out;
-        for (int i = 1; i <= 16; ++i)
-            out << Find<QLineEdit>(Box(i))->text();
-        return out;
-    }
-    // Replaces a box's text as the user would: keys for plain text, an input
-    // method's commit for the rest (full-width forms come that way).
+    QStringList Column(int first) const { return ColumnOf(form_.get(), first); }
+    QStringList AllBoxes() const { return AllBoxesOf(form_.get()); }
     void Type(int box, const QString& text) {
-        auto* edit = Find<QLineEdit>(Box(box));
-        edit->selectAll();
-        bool plain = true;
-        for (QChar c : text)
-            plain = plain && c.unicode() < 0x7f;
-        if (plain) {
-            QTest::keyClicks(edit, text);
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(text);
-            QApplication::sendEvent(edit, &commit);
-        }
-        QCOMPARE(edit->text(), text);
+        TypeInto(BoxOf(form_.get(), box), text);
+        QCOMPARE(BoxOf(form_.get(), box)->text(), text);
     }
     void Click(const QString& name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
 

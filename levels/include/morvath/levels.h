@@ -36,6 +36,12 @@ struct HeldPrices {
     float LowPrice = 0.0f;
 };
 
+// The five levels between the held prices, in double, top row first: for
+// support 0.191 .. 0.809 of the swing below the high, for resistance 0.809 ..
+// 0.191 of it above the low.
+std::array<double, 5> SupportValues(const HeldPrices& prices);
+std::array<double, 5> ResistanceValues(const HeldPrices& prices);
+
 // Seven texts, top row first.
 using LevelColumn = std::array<std::string, 7>;
 
