@@ -3,10 +3,17 @@
 # anything but a web address.
 set(MORVATH_HOME_PAGE_HOST "www.morvath.example" CACHE STRING
     "Host name of the home page, shown in the window title")
-set(MORVATH_HOME_PAGE_ADDRESS "http://${MORVATH_HOME_PAGE_HOST}" CACHE STRING
+set(MORVATH_HOME_PAGE_ADDRESS "https://${MORVATH_HOME_PAGE_HOST}" CACHE STRING
     "Web address (http or https, host only) that the link line opens")
 set(MORVATH_CONTACT_NUMBER "800000000" CACHE STRING
     "Customer-service QQ number shown at the foot of the window")
+
+# The desktop id: the .desktop and metainfo files and the icons are named by it.
+set(MORVATH_APP_ID "example.morvath.calculator" CACHE STRING
+    "Reverse-DNS application id, lower case")
+if(NOT MORVATH_APP_ID MATCHES "^[a-z][a-z0-9]*(\\.[a-z][a-z0-9_]*)+$")
+    message(FATAL_ERROR "MORVATH_APP_ID must be a lower-case reverse-DNS id, not '${MORVATH_APP_ID}'")
+endif()
 
 set(_host "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*")
 if(NOT MORVATH_HOME_PAGE_HOST MATCHES "^${_host}$")

@@ -1,10 +1,30 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test; exits non-zero on
-# any failure.
+# any failure. Three builds: the ordinary one, the whole suite again under
+# AddressSanitizer (with leak detection) and UndefinedBehaviorSanitizer, and
+# a clang build that fuzzes the numeric core for a minute.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils xdotool imagemagick)
+TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils xdotool imagemagick clang-14 libclang-rt-14-dev
+    python3 binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev)
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
+run_tests() {
+    ctest --test-dir "$1" --output-on-failure --timeout 900 "${@:2}"
+}
+
+echo "== ordinary build"
 configure_and_build "$MORVATH_ROOT/build" -DBUILD_TESTING=ON
-ctest --test-dir "$MORVATH_ROOT/build" --output-on-failure --timeout 300
+run_tests "$MORVATH_ROOT/build"
+
+echo "== sanitized build"
+configure_and_build "$MORVATH_ROOT/build-sanitize" -DBUILD_TESTING=ON -DMORVATH_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    run_tests "$MORVATH_ROOT/build-sanitize"
+
+echo "== fuzzing (${MORVATH_FUZZ_SECONDS:-60} s)"
+cmake -S "$MORVATH_ROOT" -B "$MORVATH_ROOT/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DBUILD_TESTING=ON -DMORVATH_FUZZ=ON -DMORVATH_SANITIZE=ON \
+    -DMORVATH_FUZZ_SECONDS="${MORVATH_FUZZ_SECONDS:-60}"
+cmake --build "$MORVATH_ROOT/build-fuzz" --target levels_fuzz
+run_tests "$MORVATH_ROOT/build-fuzz" -R '^fuzz_levels$'

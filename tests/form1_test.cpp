@@ -50,6 +50,7 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QuietOffscreenSizeHints(); }
     void init();
     void cleanup();
 

@@ -10,7 +10,7 @@ mkdir -p "$out"
 
 if [ -z "${MORVATH_IN_XVFB:-}" ]; then
     export MORVATH_IN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" bash "$0" "$@"
 fi
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -19,7 +19,7 @@ check_at_scale() {
     local scale=$1 width=$2 height=$3 shot=$4 pid id geometry hints
     QT_SCALE_FACTOR=$scale "$binary" &
     pid=$!
-    trap 'kill $pid 2>/dev/null || true' RETURN
+    trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null || true' RETURN
     id=
     for _ in $(seq 100); do
         id=$(xwininfo -root -tree | awk '/"Morvath— / && / [0-9]+x[0-9]+\+/ {print $1; exit}')

@@ -12,6 +12,17 @@
 #include <QTest>
 #include <QTimer>
 
+// The offscreen platform warns each time a dialog is sized; that says
+// nothing about the program, and a thousand of them would drown what does.
+inline void QuietOffscreenSizeHints() {
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message != QLatin1String("This plugin does not support propagateSizeHints()"))
+                previous(type, context, message);
+        });
+}
+
 template <typename T = QWidget> T* Control(QWidget* form, const QString& name) {
     auto* w = form->findChild<T*>(name);
     if (!w)

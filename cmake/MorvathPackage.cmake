@@ -1,0 +1,24 @@
+# `cmake --build build --target package` makes a .deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME morvath)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "Morvath")
+set(CPACK_PACKAGE_CONTACT "Morvath developers <developers@morvath.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "golden-section retracement calculator for traders")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Type the high and the low of the latest price swing; one button fills a
+column of seven support prices, another a column of seven resistance
+prices, at the golden-section ratios 0.191, 0.382, 0.5, 0.618 and 0.809.
+One fixed-size window with Simplified Chinese texts; every digit exact.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MORVATH_HOME_PAGE_ADDRESS}")
+# Library dependencies come from dpkg-shlibdeps; the window needs a Song/Ming
+# style CJK font besides, and the platform plugin to show itself.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-arphic-uming | fonts-noto-cjk, qt6-qpa-plugins")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

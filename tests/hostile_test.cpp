@@ -1,0 +1,261 @@
+// Hostile input through the real window: huge pastes, broken text, overflow
+// after overflow, and thousands of clicks. The calculator must answer every
+// time and lose nothing.
+#include "morvath/form1.h"
+#include "window_support.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace {
+
+const QStringList k15Over12_3{"15",
+                              "14.4843000364304",
+                              "13.9686000728607",
+                              "13.6500000953674",
+                              "13.3314001178741",
+                              "12.8157001543045",
+                              "12.3"};
+const QStringList k10Over8{"10", "9.618", "9.236", "9", "8.764", "8.382", "8"};
+
+// Kilobytes from /proc/self/status ("VmRSS", "VmHWM").
+qint64 StatusKb(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression line(QStringLiteral("^%1:\\s+(\\d+) kB$").arg(QLatin1String(field)),
+                                  QRegularExpression::MultilineOption);
+    const auto match = line.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+bool UnderAddressSanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+} // namespace
+
+class HostileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QuietOffscreenSizeHints(); }
+    void init();
+    void cleanup();
+
+    void hugePaste_data();
+    void hugePaste();
+    void brokenText_data();
+    void brokenText();
+    void invalidUtf8FromClipboard();
+    void overflowAgainAndAgain_data();
+    void overflowAgainAndAgain();
+    void manyClicksKeepMemoryFlat();
+
+private:
+    QPushButton* Button(int number) const {
+        return Control<QPushButton>(form_.get(), QStringLiteral("Command%1").arg(number));
+    }
+    // Puts `text` on the clipboard and pastes it over the box's contents.
+    void Paste(int box, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QLineEdit* edit = BoxOf(form_.get(), box);
+        edit->selectAll();
+        edit->paste();
+    }
+
+    std::unique_ptr<Form1> form_;
+    std::unique_ptr<ModalWatch> watch_;
+};
+
+void HostileTest::init() {
+    watch_ = std::make_unique<ModalWatch>();
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void HostileTest::cleanup() {
+    form_.reset();
+    QVERIFY2(watch_->unexpected.isEmpty(),
+             qPrintable("unexpected dialog: " + watch_->unexpected.join(" | ")));
+    watch_.reset();
+}
+
+void HostileTest::hugePaste_data() {
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QStringList>("column");
+    const QString junk = QStringLiteral("元 abc,;\t").repeated(1024 * 1024 / 9 + 1);
+    QTest::newRow("1 MB after the number") << "15" + junk << "12.3" + junk << k15Over12_3;
+    QTest::newRow("1 MB of blanks inside the number")
+        << "1" + QString(1024 * 1024, ' ') + "5" << QString(1024 * 1024, '\t') + "12.3"
+        << k15Over12_3;
+    QTest::newRow("100,000 digits") << "15." + QString(100000, '0')
+                                    << "12.3" + QString(100000, '0') << k15Over12_3;
+    QTest::newRow("100,000 digit mantissa, exponent back")
+        << "1" + QString(100000, '0') + "e-99999" << "8" + QString(100000, '0') + "E-100000"
+        << k10Over8;
+    QTest::newRow("1 MB number rounding up")
+        << "9." + QString(1024 * 1024, '9') << "7.9" + QString(1024 * 1024, '9') << k10Over8;
+}
+
+void HostileTest::hugePaste() {
+    QFETCH(QString, high);
+    QFETCH(QString, low);
+    QFETCH(QStringList, column);
+    Paste(1, high);
+    Paste(2, low);
+    QCOMPARE(BoxOf(form_.get(), 1)->text().size(), high.size()); // nothing cut off
+    QCOMPARE(BoxOf(form_.get(), 2)->text().size(), low.size());
+    QElapsedTimer timer;
+    timer.start();
+    Button(1)->click();
+    Button(2)->click();
+    qInfo("both columns from %lld + %lld characters in %lld ms",
+          static_cast<long long>(high.size()), static_cast<long long>(low.size()),
+          static_cast<long long>(timer.elapsed()));
+    QCOMPARE(ColumnOf(form_.get(), 3), column);
+    QCOMPARE(ColumnOf(form_.get(), 10), column);
+}
+
+void HostileTest::brokenText_data() {
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QStringList>("column");
+    const QChar nul(0);
+    const QChar lone_high(0xD800), lone_low(0xDC00);
+    const QString rtl = QStringLiteral("\u200F");
+    const QString emoji = QStringLiteral("📈");
+    QTest::newRow("NUL ends the number") << QString("15") + nul + "9" << QString("12.3") + nul
+                                         << k15Over12_3;
+    QTest::newRow("NUL first") << QString(nul) + "15" << QString(nul) << QStringList(7, "0");
+    QTest::newRow("lone surrogates") << QString("15") + lone_high + "9"
+                                     << QString("12.3") + lone_low << k15Over12_3;
+    QTest::newRow("surrogate before") << QString(lone_low) + "10" << "8"
+                                      << QStringList{"0", "1.528", "3.056", "4", "4.944", "6.472",
+                                                     "8"};
+    QTest::newRow("right-to-left mark after") << "15" + rtl << "12.3" + rtl << k15Over12_3;
+    QTest::newRow("right-to-left mark before is no number")
+        << rtl + "10" << rtl + "8" << QStringList(7, "0");
+    QTest::newRow("emoji after") << "15" + emoji << "12.3" + emoji + emoji << k15Over12_3;
+    QTest::newRow("emoji only") << emoji << emoji << QStringList(7, "0");
+}
+
+void HostileTest::brokenText() {
+    QFETCH(QString, high);
+    QFETCH(QString, low);
+    QFETCH(QStringList, column);
+    Paste(1, high);
+    Paste(2, low);
+    Button(1)->click();
+    Button(2)->click();
+    QCOMPARE(ColumnOf(form_.get(), 3), column);
+    QCOMPARE(ColumnOf(form_.get(), 10), column);
+}
+
+void HostileTest::invalidUtf8FromClipboard() {
+    // Bytes that are no UTF-8 at all, as another program may offer them.
+    const auto offer = [this](int box, const QByteArray& bytes) {
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
+        QApplication::clipboard()->setMimeData(data);
+        QLineEdit* edit = BoxOf(form_.get(), box);
+        edit->selectAll();
+        edit->paste();
+    };
+    offer(1, QByteArray("15\xff\xfe\xc0\xb1" "99", 8));
+    offer(2, QByteArray("12.3\xed\xa0\x80" "7", 8)); // an encoded surrogate
+    Button(1)->click();
+    QCOMPARE(ColumnOf(form_.get(), 3), k15Over12_3);
+    offer(1, QByteArray("\xff" "15", 3));
+    Button(2)->click();
+    QCOMPARE(ColumnOf(form_.get(), 10).first(), QStringLiteral("0"));
+    QCOMPARE(ColumnOf(form_.get(), 10).last(), QStringLiteral("12.3"));
+}
+
+void HostileTest::overflowAgainAndAgain_data() {
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("low");
+    QTest::newRow("low beyond single") << "10" << "3.5E+38";
+    QTest::newRow("low below single") << "10" << "-3.5E+38";
+    QTest::newRow("low beyond double") << "10" << "1e309";
+    QTest::newRow("high beyond double") << "-1" + QString(400, '0') << "8";
+    QTest::newRow("radix beyond 32 bits") << "&H100000000" << "8";
+}
+
+// Every overflow path, a thousand times over: a message each time, no box
+// written, and the calculator still right afterwards.
+void HostileTest::overflowAgainAndAgain() {
+    QFETCH(QString, high);
+    QFETCH(QString, low);
+    constexpr int kTimes = 1000;
+    TypeInto(BoxOf(form_.get(), 1), high);
+    TypeInto(BoxOf(form_.get(), 2), low);
+    const QStringList before = AllBoxesOf(form_.get());
+    watch_->Expect(kTimes);
+    for (int i = 0; i < kTimes; ++i)
+        Button(1 + i % 2)->click();
+    QCOMPARE(watch_->seen.size(), kTimes);
+    QCOMPARE(watch_->seen.filter(QStringLiteral("溢出")).size(), kTimes);
+    QCOMPARE(AllBoxesOf(form_.get()), before);
+
+    TypeInto(BoxOf(form_.get(), 1), QStringLiteral("10"));
+    TypeInto(BoxOf(form_.get(), 2), QStringLiteral("8"));
+    Button(1)->click();
+    Button(2)->click();
+    QCOMPARE(ColumnOf(form_.get(), 3), k10Over8);
+    QCOMPARE(ColumnOf(form_.get(), 10), k10Over8);
+}
+
+// 10,000 rounds of support, resistance and clear. Resident memory must not
+// grow with the rounds; a leak check proper is the sanitizer build's.
+void HostileTest::manyClicksKeepMemoryFlat() {
+    // The prices are set, not typed: typing grows each box's undo history,
+    // which is the user's to keep, not a leak.
+    const auto round = [this] {
+        BoxOf(form_.get(), 1)->setText(QStringLiteral("15"));
+        BoxOf(form_.get(), 2)->setText(QStringLiteral("12.3"));
+        Button(1)->click();
+        Button(2)->click();
+        Button(3)->click();
+    };
+    for (int i = 0; i < 1000; ++i) // warm up caches and allocator pools
+        round();
+    QCoreApplication::processEvents();
+    const qint64 rssBefore = StatusKb("VmRSS");
+    for (int i = 0; i < 10000; ++i)
+        round();
+    QCoreApplication::processEvents();
+    const qint64 rssAfter = StatusKb("VmRSS");
+    qInfo("resident memory over 10000 rounds: %lld kB -> %lld kB (peak %lld kB)",
+          static_cast<long long>(rssBefore), static_cast<long long>(rssAfter),
+          static_cast<long long>(StatusKb("VmHWM")));
+    round();
+    QCOMPARE(ColumnOf(form_.get(), 3), QStringList(7, QString()));
+    BoxOf(form_.get(), 1)->setText(QStringLiteral("15"));
+    BoxOf(form_.get(), 2)->setText(QStringLiteral("12.3"));
+    Button(1)->click();
+    QCOMPARE(ColumnOf(form_.get(), 3), k15Over12_3);
+    if (UnderAddressSanitizer())
+        QSKIP("resident memory is the sanitizer's own here; its leak check stands instead");
+    QVERIFY(rssBefore > 0);
+    // A leak of even 200 bytes a round would add 2 MB.
+    QVERIFY2(rssAfter - rssBefore < 2048, qPrintable(QString::number(rssAfter - rssBefore)));
+}
+
+QTEST_MAIN(HostileTest)
+#include "hostile_test.moc"
