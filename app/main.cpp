@@ -7,10 +7,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(MORVATH_APP_ID));
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/morvath-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    // One small image, decoded at start-up; the desktop takes the larger
+    // sizes from the installed icon theme.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/morvath-48.png")));
 
     Form1 form;
     form.show();

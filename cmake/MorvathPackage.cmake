@@ -18,7 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MORVATH_HOME_PAGE_ADDRESS}")
 # style CJK font besides, and the platform plugin to show itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-arphic-uming | fonts-noto-cjk, qt6-qpa-plugins")
+    "fonts-arphic-gbsn00lp | fonts-arphic-uming | fonts-noto-cjk, qt6-qpa-plugins")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -14,7 +14,9 @@ namespace {
 
 constexpr char kOther = '\x7f'; // any character that cannot belong to a number
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Full-width forms that a Chinese input method types in full-width mode, as
 // their UTF-8 bytes after the common lead EF BC / EF BD.
@@ -23,11 +25,16 @@ char FullWidth(unsigned char second, unsigned char third) {
         if (third >= 0x90 && third <= 0x99)
             return static_cast<char>('0' + (third - 0x90)); // U+FF10..U+FF19
         switch (third) {
-        case 0x8B: return '+'; // U+FF0B
-        case 0x8D: return '-'; // U+FF0D
-        case 0x8E: return '.'; // U+FF0E
-        case 0xA5: return 'E'; // U+FF25
-        default: return kOther;
+        case 0x8B:
+            return '+'; // U+FF0B
+        case 0x8D:
+            return '-'; // U+FF0D
+        case 0x8E:
+            return '.'; // U+FF0E
+        case 0xA5:
+            return 'E'; // U+FF25
+        default:
+            return kOther;
         }
     }
     if (second == 0xBD && third == 0x85)

@@ -5,7 +5,7 @@ MORVATH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running the calculator needs on Debian 12.
 RUN_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev
-    fonts-arphic-uming)
+    fonts-arphic-gbsn00lp)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -20,7 +20,9 @@
 
 namespace {
 
-QString Box(int n) { return QStringLiteral("Text%1").arg(n); }
+QString Box(int n) {
+    return QStringLiteral("Text%1").arg(n);
+}
 
 // Stands in for the web browser.
 class Browser : public QObject {
@@ -123,12 +125,11 @@ void Form1Test::layout_data() {
         int left, top;
         bool red;
     };
-    const BoxAt boxes[16] = {{88, 48, false},   {240, 48, false},  {80, 152, false},
-                           {80, 184, false},  {80, 216, true},   {80, 248, false},
-                           {80, 280, false},  {80, 312, false},  {80, 344, false},
-                           {234, 152, false}, {234, 184, false}, {234, 216, false},
-                           {234, 248, false}, {234, 280, true},  {234, 312, false},
-                           {234, 344, false}};
+    const BoxAt boxes[16] = {
+        {88, 48, false},   {240, 48, false},  {80, 152, false},  {80, 184, false},
+        {80, 216, true},   {80, 248, false},  {80, 280, false},  {80, 312, false},
+        {80, 344, false},  {234, 152, false}, {234, 184, false}, {234, 216, false},
+        {234, 248, false}, {234, 280, true},  {234, 312, false}, {234, 344, false}};
     for (int i = 0; i < 16; ++i) {
         const bool input = i < 2;
         QTest::newRow(qPrintable(Box(i + 1)))
@@ -140,8 +141,8 @@ void Form1Test::layout_data() {
                               << true << plain;
     QTest::newRow("Command2") << "CommandButton" << QRect(232, 96, 73, 33) << "计算压力" << 9.0
                               << true << plain;
-    QTest::newRow("Command3") << "CommandButton" << QRect(56, 384, 81, 33) << "清零" << 12.0
-                              << true << plain;
+    QTest::newRow("Command3") << "CommandButton" << QRect(56, 384, 81, 33) << "清零" << 12.0 << true
+                              << plain;
     QTest::newRow("Command4") << "CommandButton" << QRect(168, 384, 89, 33) << "退出" << 14.25
                               << true << plain;
 
@@ -214,7 +215,8 @@ void Form1Test::layout() {
     }
     QCOMPARE(w->font().pointSizeF(), points);
     QCOMPARE(w->font().bold(), bold);
-    const QStringList song{"宋体", "SimSun", "NSimSun", "Noto Serif CJK SC", "AR PL UMing CN"};
+    const QStringList song{
+        "宋体", "SimSun", "NSimSun", "AR PL SungtiL GB", "Noto Serif CJK SC", "AR PL UMing CN"};
     QVERIFY2(song.contains(QFontInfo(w->font()).family()),
              qPrintable(QFontInfo(w->font()).family()));
 
@@ -277,10 +279,10 @@ void Form1Test::startsWithFocusOnCommand1() {
 }
 
 void Form1Test::tabGoesRoundTheChain() {
-    const QStringList chain{"Command2", "Text1",  "Text2",    "Text10",   "Text11", "Text12",
-                            "Text13",   "Text14", "Text15",   "Text16",   "Command3",
-                            "Command4", "Text3",  "Text4",    "Text5",    "Text6",  "Text7",
-                            "Text8",    "Text9",  "Command1", "Command2"};
+    const QStringList chain{"Command2", "Text1",    "Text2",   "Text10", "Text11",   "Text12",
+                            "Text13",   "Text14",   "Text15",  "Text16", "Command3", "Command4",
+                            "Text3",    "Text4",    "Text5",   "Text6",  "Text7",    "Text8",
+                            "Text9",    "Command1", "Command2"};
     for (const QString& next : chain) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
@@ -306,16 +308,28 @@ void Form1Test::calculate_data() {
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("low");
     QTest::addColumn<QStringList>("column");
-    QTest::newRow("15/12.3") << "15" << "12.3"
-                             << QStringList{"15", "14.4843000364304", "13.9686000728607",
-                                            "13.6500000953674", "13.3314001178741",
-                                            "12.8157001543045", "12.3"};
-    QTest::newRow("full width") << "１５" << "１２．３"
-                                << QStringList{"15", "14.4843000364304", "13.9686000728607",
-                                               "13.6500000953674", "13.3314001178741",
-                                               "12.8157001543045", "12.3"};
-    QTest::newRow("empty") << "" << "" << QStringList(7, "0");
-    QTest::newRow("8/10") << "8" << "10"
+    QTest::newRow("15/12.3") << "15"
+                             << "12.3"
+                             << QStringList{"15",
+                                            "14.4843000364304",
+                                            "13.9686000728607",
+                                            "13.6500000953674",
+                                            "13.3314001178741",
+                                            "12.8157001543045",
+                                            "12.3"};
+    QTest::newRow("full width") << "１５"
+                                << "１２．３"
+                                << QStringList{"15",
+                                               "14.4843000364304",
+                                               "13.9686000728607",
+                                               "13.6500000953674",
+                                               "13.3314001178741",
+                                               "12.8157001543045",
+                                               "12.3"};
+    QTest::newRow("empty") << ""
+                           << "" << QStringList(7, "0");
+    QTest::newRow("8/10") << "8"
+                          << "10"
                           << QStringList{"8", "8.382", "8.764", "9", "9.236", "9.618", "10"};
 }
 
@@ -378,10 +392,18 @@ void Form1Test::overflowIsReportedAndNothingWritten_data() {
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("low");
     QTest::addColumn<QString>("button");
-    QTest::newRow("low beyond single, support") << "10" << "3.5E+38" << "Command1";
-    QTest::newRow("low beyond single, resistance") << "10" << "-3.5E+38" << "Command2";
-    QTest::newRow("high beyond double") << "1e309" << "8" << "Command1";
-    QTest::newRow("low beyond double") << "10" << "1e400" << "Command2";
+    QTest::newRow("low beyond single, support") << "10"
+                                                << "3.5E+38"
+                                                << "Command1";
+    QTest::newRow("low beyond single, resistance") << "10"
+                                                   << "-3.5E+38"
+                                                   << "Command2";
+    QTest::newRow("high beyond double") << "1e309"
+                                        << "8"
+                                        << "Command1";
+    QTest::newRow("low beyond double") << "10"
+                                       << "1e400"
+                                       << "Command2";
 }
 
 void Form1Test::overflowIsReportedAndNothingWritten() {
@@ -406,8 +428,7 @@ void Form1Test::overflowIsReportedAndNothingWritten() {
     Type(2, QStringLiteral("8"));
     Click(button);
     const int first = button == QStringLiteral("Command1") ? 3 : 10;
-    QCOMPARE(Column(first),
-             (QStringList{"10", "9.618", "9.236", "9", "8.764", "8.382", "8"}));
+    QCOMPARE(Column(first), (QStringList{"10", "9.618", "9.236", "9", "8.764", "8.382", "8"}));
 }
 
 void Form1Test::homePageOpensInTheBrowser() {
@@ -442,10 +463,10 @@ void Form1Test::browserFailureIsReported() {
 }
 
 void Form1Test::accessibleNames() {
-    const QStringList names{"最高价",    "最低价",    "回调起点",  "0.191支撑", "0.382支撑",
-                            "0.500支撑", "0.618支撑", "0.809支撑", "1.0强支撑", "1.0强压力",
-                            "0.809压力", "0.618压力", "0.500压力", "0.382压力", "0.191压力",
-                            "上涨起点"};
+    const QStringList names{"最高价",    "最低价",    "回调起点",  "0.191支撑",
+                            "0.382支撑", "0.500支撑", "0.618支撑", "0.809支撑",
+                            "1.0强支撑", "1.0强压力", "0.809压力", "0.618压力",
+                            "0.500压力", "0.382压力", "0.191压力", "上涨起点"};
     // What a screen reader is told, through the accessibility interface.
     const auto spoken = [](QWidget* w) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);

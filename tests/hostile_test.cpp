@@ -104,11 +104,11 @@ void HostileTest::hugePaste_data() {
     QTest::newRow("1 MB of blanks inside the number")
         << "1" + QString(1024 * 1024, ' ') + "5" << QString(1024 * 1024, '\t') + "12.3"
         << k15Over12_3;
-    QTest::newRow("100,000 digits") << "15." + QString(100000, '0')
-                                    << "12.3" + QString(100000, '0') << k15Over12_3;
+    QTest::newRow("100,000 digits")
+        << "15." + QString(100000, '0') << "12.3" + QString(100000, '0') << k15Over12_3;
     QTest::newRow("100,000 digit mantissa, exponent back")
-        << "1" + QString(100000, '0') + "e-99999" << "8" + QString(100000, '0') + "E-100000"
-        << k10Over8;
+        << "1" + QString(100000, '0') + "e-99999"
+        << "8" + QString(100000, '0') + "E-100000" << k10Over8;
     QTest::newRow("1 MB number rounding up")
         << "9." + QString(1024 * 1024, '9') << "7.9" + QString(1024 * 1024, '9') << k10Over8;
 }
@@ -140,14 +140,14 @@ void HostileTest::brokenText_data() {
     const QChar lone_high(0xD800), lone_low(0xDC00);
     const QString rtl = QStringLiteral("\u200F");
     const QString emoji = QStringLiteral("📈");
-    QTest::newRow("NUL ends the number") << QString("15") + nul + "9" << QString("12.3") + nul
-                                         << k15Over12_3;
+    QTest::newRow("NUL ends the number")
+        << QString("15") + nul + "9" << QString("12.3") + nul << k15Over12_3;
     QTest::newRow("NUL first") << QString(nul) + "15" << QString(nul) << QStringList(7, "0");
-    QTest::newRow("lone surrogates") << QString("15") + lone_high + "9"
-                                     << QString("12.3") + lone_low << k15Over12_3;
-    QTest::newRow("surrogate before") << QString(lone_low) + "10" << "8"
-                                      << QStringList{"0", "1.528", "3.056", "4", "4.944", "6.472",
-                                                     "8"};
+    QTest::newRow("lone surrogates")
+        << QString("15") + lone_high + "9" << QString("12.3") + lone_low << k15Over12_3;
+    QTest::newRow("surrogate before")
+        << QString(lone_low) + "10"
+        << "8" << QStringList{"0", "1.528", "3.056", "4", "4.944", "6.472", "8"};
     QTest::newRow("right-to-left mark after") << "15" + rtl << "12.3" + rtl << k15Over12_3;
     QTest::newRow("right-to-left mark before is no number")
         << rtl + "10" << rtl + "8" << QStringList(7, "0");
@@ -177,11 +177,17 @@ void HostileTest::invalidUtf8FromClipboard() {
         edit->selectAll();
         edit->paste();
     };
-    offer(1, QByteArray("15\xff\xfe\xc0\xb1" "99", 8));
-    offer(2, QByteArray("12.3\xed\xa0\x80" "7", 8)); // an encoded surrogate
+    offer(1, QByteArray("15\xff\xfe\xc0\xb1"
+                        "99",
+                        8));
+    offer(2, QByteArray("12.3\xed\xa0\x80"
+                        "7",
+                        8)); // an encoded surrogate
     Button(1)->click();
     QCOMPARE(ColumnOf(form_.get(), 3), k15Over12_3);
-    offer(1, QByteArray("\xff" "15", 3));
+    offer(1, QByteArray("\xff"
+                        "15",
+                        3));
     Button(2)->click();
     QCOMPARE(ColumnOf(form_.get(), 10).first(), QStringLiteral("0"));
     QCOMPARE(ColumnOf(form_.get(), 10).last(), QStringLiteral("12.3"));
@@ -190,11 +196,15 @@ void HostileTest::invalidUtf8FromClipboard() {
 void HostileTest::overflowAgainAndAgain_data() {
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("low");
-    QTest::newRow("low beyond single") << "10" << "3.5E+38";
-    QTest::newRow("low below single") << "10" << "-3.5E+38";
-    QTest::newRow("low beyond double") << "10" << "1e309";
+    QTest::newRow("low beyond single") << "10"
+                                       << "3.5E+38";
+    QTest::newRow("low below single") << "10"
+                                      << "-3.5E+38";
+    QTest::newRow("low beyond double") << "10"
+                                       << "1e309";
     QTest::newRow("high beyond double") << "-1" + QString(400, '0') << "8";
-    QTest::newRow("radix beyond 32 bits") << "&H100000000" << "8";
+    QTest::newRow("radix beyond 32 bits") << "&H100000000"
+                                          << "8";
 }
 
 // Every overflow path, a thousand times over: a message each time, no box

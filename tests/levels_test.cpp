@@ -19,7 +19,9 @@ using morvath::LevelColumn;
 using morvath::Overflow;
 using morvath::ReadNumber;
 
-std::uint64_t Bits(double d) { return std::bit_cast<std::uint64_t>(d); }
+std::uint64_t Bits(double d) {
+    return std::bit_cast<std::uint64_t>(d);
+}
 
 std::string Repeat(std::string_view piece, std::size_t count) {
     std::string out;
@@ -37,7 +39,9 @@ struct ReadCase {
     std::optional<double> expected; // nullopt: an overflow
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadNumberTable : public testing::TestWithParam<ReadCase> {};
 
@@ -68,17 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"currency_after", "12.5\xE5\x85\x83", 12.5}, // 12.5元
         ReadCase{"lone_sign", "-", 0.0}, ReadCase{"lone_period", ".", 0.0},
         ReadCase{"sign_period", "-.", 0.0}, ReadCase{"bare_exponent", "1e", 1.0},
-        ReadCase{"exponent_sign_only", "1e+", 1.0}, ReadCase{"exponent_without_mantissa", "e5", 0.0},
-        ReadCase{"minus_zero", "-0", -0.0}, ReadCase{"double_sign", "+-1", 0.0},
-        ReadCase{"carriage_return_not_blank", "\r12", 0.0},
-        ReadCase{"nul_ends", std::string("7\0" "8", 3), 7.0}));
+        ReadCase{"exponent_sign_only", "1e+", 1.0},
+        ReadCase{"exponent_without_mantissa", "e5", 0.0}, ReadCase{"minus_zero", "-0", -0.0},
+        ReadCase{"double_sign", "+-1", 0.0}, ReadCase{"carriage_return_not_blank", "\r12", 0.0},
+        ReadCase{"nul_ends",
+                 std::string("7\0"
+                             "8",
+                             3),
+                 7.0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    NotOurGrammar, ReadNumberTable,
-    testing::Values(ReadCase{"inf", "inf", 0.0}, ReadCase{"minus_infinity", "-infinity", 0.0},
-                    ReadCase{"nan", "nan", 0.0}, ReadCase{"hex_float", "0x10", 0.0},
-                    ReadCase{"hex_float_exponent", "0x1p3", 0.0},
-                    ReadCase{"d_exponent", "1d3", 1.0}));
+INSTANTIATE_TEST_SUITE_P(NotOurGrammar, ReadNumberTable,
+                         testing::Values(ReadCase{"inf", "inf", 0.0},
+                                         ReadCase{"minus_infinity", "-infinity", 0.0},
+                                         ReadCase{"nan", "nan", 0.0},
+                                         ReadCase{"hex_float", "0x10", 0.0},
+                                         ReadCase{"hex_float_exponent", "0x1p3", 0.0},
+                                         ReadCase{"d_exponent", "1d3", 1.0}));
 
 INSTANTIATE_TEST_SUITE_P(
     FullWidth, ReadNumberTable,
@@ -87,11 +96,21 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"minus", "\xEF\xBC\x8D\xEF\xBC\x93", -3.0},
         ReadCase{"plus_and_small_e", "\xEF\xBC\x8B\xEF\xBC\x91\xEF\xBD\x85\xEF\xBC\x92", 100.0},
         ReadCase{"capital_e", "\xEF\xBC\x91\xEF\xBC\xA5\xEF\xBC\x93", 1000.0},
-        ReadCase{"ideographic_space", "\xE3\x80\x80" "12\xE3\x80\x80" "5", 125.0},
+        ReadCase{"ideographic_space",
+                 "\xE3\x80\x80"
+                 "12\xE3\x80\x80"
+                 "5",
+                 125.0},
         ReadCase{"mixed_widths", "1\xEF\xBC\x92.\xEF\xBC\x95", 12.5},
-        ReadCase{"full_width_comma_ends", "12\xEF\xBC\x8C" "5", 12.0},
+        ReadCase{"full_width_comma_ends",
+                 "12\xEF\xBC\x8C"
+                 "5",
+                 12.0},
         ReadCase{"truncated_sequence", "1\xEF\xBC", 1.0},
-        ReadCase{"invalid_utf8_ends", "1\xFF" "2", 1.0},
+        ReadCase{"invalid_utf8_ends",
+                 "1\xFF"
+                 "2",
+                 1.0},
         ReadCase{"overlong_digit_not_taken", "1\xC0\xB1", 1.0}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,31 +127,33 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"hex_stops_at_non_digit", "&H1G", 1.0},
                     ReadCase{"hex_with_blanks", "& H 1 F", 31.0},
                     ReadCase{"hex_no_digits", "&H", 0.0}, ReadCase{"ampersand_alone", "&", 0.0},
-                    ReadCase{"ampersand_digits", "&12", 0.0},
-                    ReadCase{"octal", "&O17", 15.0}, ReadCase{"octal_16_bit", "&O177777", -1.0},
+                    ReadCase{"ampersand_digits", "&12", 0.0}, ReadCase{"octal", "&O17", 15.0},
+                    ReadCase{"octal_16_bit", "&O177777", -1.0},
                     ReadCase{"octal_stops_at_eight", "&O78", 7.0},
                     ReadCase{"octal_beyond_32_bit", "&O40000000000", kOverflow},
                     ReadCase{"signed_radix_is_no_number", "-&H10", 0.0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Range, ReadNumberTable,
-    testing::Values(
-        ReadCase{"smallest_subnormal", "4.9e-324", kMinSubnormal},
-        ReadCase{"underflow", "1e-400", 0.0}, ReadCase{"negative_underflow", "-1e-400", -0.0},
-        ReadCase{"underflow_by_zeros", "0." + std::string(400, '0') + "1", 0.0},
-        ReadCase{"underflow_huge_exponent", "1e-9223372036854775808", 0.0},
-        ReadCase{"underflow_beyond_int64", "1e-99999999999999999999", 0.0},
-        ReadCase{"zero_huge_exponent", "0e99999999999999999999", 0.0},
-        ReadCase{"largest", "1.7976931348623157e308", DBL_MAX},
-        ReadCase{"overflow", "1e309", kOverflow}, ReadCase{"negative_overflow", "-1e309", kOverflow},
-        ReadCase{"overflow_by_digits", "1" + std::string(400, '0'), kOverflow},
-        ReadCase{"overflow_huge_exponent", "1e99999999999999999999", kOverflow},
-        ReadCase{"overflow_small_mantissa", "0.0001e313", kOverflow},
-        ReadCase{"fifteen_digit_max_is_beyond", "1.79769313486232E+308", kOverflow},
-        ReadCase{"long_mantissa", "1" + std::string(999, '0') + "e-999", 1.0},
-        ReadCase{"long_mantissa_sticky_digit", "0.1" + std::string(800, '0') + "1", 0.1},
-        ReadCase{"hundred_thousand_digits", Repeat("9", 100000) + "e-99990", 1e10},
-        ReadCase{"long_exponent_digits", "1e" + std::string(100000, '0') + "1", 10.0}));
+    testing::Values(ReadCase{"smallest_subnormal", "4.9e-324", kMinSubnormal},
+                    ReadCase{"underflow", "1e-400", 0.0},
+                    ReadCase{"negative_underflow", "-1e-400", -0.0},
+                    ReadCase{"underflow_by_zeros", "0." + std::string(400, '0') + "1", 0.0},
+                    ReadCase{"underflow_huge_exponent", "1e-9223372036854775808", 0.0},
+                    ReadCase{"underflow_beyond_int64", "1e-99999999999999999999", 0.0},
+                    ReadCase{"zero_huge_exponent", "0e99999999999999999999", 0.0},
+                    ReadCase{"largest", "1.7976931348623157e308", DBL_MAX},
+                    ReadCase{"overflow", "1e309", kOverflow},
+                    ReadCase{"negative_overflow", "-1e309", kOverflow},
+                    ReadCase{"overflow_by_digits", "1" + std::string(400, '0'), kOverflow},
+                    ReadCase{"overflow_huge_exponent", "1e99999999999999999999", kOverflow},
+                    ReadCase{"overflow_small_mantissa", "0.0001e313", kOverflow},
+                    ReadCase{"fifteen_digit_max_is_beyond", "1.79769313486232E+308", kOverflow},
+                    ReadCase{"long_mantissa", "1" + std::string(999, '0') + "e-999", 1.0},
+                    ReadCase{"long_mantissa_sticky_digit", "0.1" + std::string(800, '0') + "1",
+                             0.1},
+                    ReadCase{"hundred_thousand_digits", Repeat("9", 100000) + "e-99990", 1e10},
+                    ReadCase{"long_exponent_digits", "1e" + std::string(100000, '0') + "1", 10.0}));
 
 // ---- The writers ------------------------------------------------------------
 
@@ -142,7 +163,9 @@ struct DoubleCase {
     std::string separator = ".";
 };
 
-void PrintTo(const DoubleCase& c, std::ostream* os) { *os << c.expected; }
+void PrintTo(const DoubleCase& c, std::ostream* os) {
+    *os << c.expected;
+}
 
 class FormatDoubleTable : public testing::TestWithParam<DoubleCase> {};
 
@@ -152,29 +175,35 @@ TEST_P(FormatDoubleTable, WritesFifteenDigits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Writing, FormatDoubleTable,
-    testing::Values(
-        DoubleCase{0.0, "0"}, DoubleCase{-0.0, "0"}, DoubleCase{9.618, "9.618"},
-        DoubleCase{1.0 / 3.0, "0.333333333333333"}, DoubleCase{-0.5, "-0.5"},
-        DoubleCase{10.0, "10"}, DoubleCase{0.0001, "0.0001"}, DoubleCase{0.00001, "1E-05"},
-        DoubleCase{0.00012345, "0.00012345"}, DoubleCase{-0.00001, "-1E-05"},
-        DoubleCase{123456789012345.0, "123456789012345"}, DoubleCase{1e15, "1E+15"},
-        DoubleCase{999999999999999.9, "1E+15"}, DoubleCase{1.5e20, "1.5E+20"},
-        DoubleCase{1e-10, "1E-10"}, DoubleCase{1e100, "1E+100"},
-        DoubleCase{2.0 / 3.0, "0.666666666666667"},
-        DoubleCase{1000000000000005.0, "1E+15"},                 // tie: to even
-        DoubleCase{1000000000000015.0, "1.00000000000002E+15"}, // tie: to even
-        DoubleCase{5e-324, "4.94065645841247E-324"},
-        // Rounded down so that the text reads back inside the double range.
-        DoubleCase{DBL_MAX, "1.79769313486231E+308"}, DoubleCase{-DBL_MAX, "-1.79769313486231E+308"},
-        DoubleCase{123.456, "123,456", ","}, DoubleCase{1.5e20, "1,5E+20", ","},
-        DoubleCase{0.5, "0\xD9\xAB" "5", "\xD9\xAB"})); // Arabic decimal separator
+    testing::Values(DoubleCase{0.0, "0"}, DoubleCase{-0.0, "0"}, DoubleCase{9.618, "9.618"},
+                    DoubleCase{1.0 / 3.0, "0.333333333333333"}, DoubleCase{-0.5, "-0.5"},
+                    DoubleCase{10.0, "10"}, DoubleCase{0.0001, "0.0001"},
+                    DoubleCase{0.00001, "1E-05"}, DoubleCase{0.00012345, "0.00012345"},
+                    DoubleCase{-0.00001, "-1E-05"},
+                    DoubleCase{123456789012345.0, "123456789012345"}, DoubleCase{1e15, "1E+15"},
+                    DoubleCase{999999999999999.9, "1E+15"}, DoubleCase{1.5e20, "1.5E+20"},
+                    DoubleCase{1e-10, "1E-10"}, DoubleCase{1e100, "1E+100"},
+                    DoubleCase{2.0 / 3.0, "0.666666666666667"},
+                    DoubleCase{1000000000000005.0, "1E+15"},                // tie: to even
+                    DoubleCase{1000000000000015.0, "1.00000000000002E+15"}, // tie: to even
+                    DoubleCase{5e-324, "4.94065645841247E-324"},
+                    // Rounded down so that the text reads back inside the double range.
+                    DoubleCase{DBL_MAX, "1.79769313486231E+308"},
+                    DoubleCase{-DBL_MAX, "-1.79769313486231E+308"},
+                    DoubleCase{123.456, "123,456", ","}, DoubleCase{1.5e20, "1,5E+20", ","},
+                    DoubleCase{0.5,
+                               "0\xD9\xAB"
+                               "5",
+                               "\xD9\xAB"})); // Arabic decimal separator
 
 struct SingleCase {
     float value;
     std::string expected;
 };
 
-void PrintTo(const SingleCase& c, std::ostream* os) { *os << c.expected; }
+void PrintTo(const SingleCase& c, std::ostream* os) {
+    *os << c.expected;
+}
 
 class FormatSingleTable : public testing::TestWithParam<SingleCase> {};
 
@@ -216,7 +245,9 @@ struct ColumnCase {
     LevelColumn support, resistance;
 };
 
-void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.high << " / " << c.low; }
+void PrintTo(const ColumnCase& c, std::ostream* os) {
+    *os << c.high << " / " << c.low;
+}
 
 class ColumnTable : public testing::TestWithParam<ColumnCase> {};
 
@@ -238,7 +269,10 @@ TEST_P(ColumnTable, HoldsTheHighAsDoubleAndTheLowAsSingle) {
     EXPECT_EQ(held.LowPrice, static_cast<float>(ReadNumber(GetParam().low)));
 }
 
-#define SAME(...) LevelColumn{__VA_ARGS__}, LevelColumn { __VA_ARGS__ }
+#define SAME(...)                                                                                  \
+    LevelColumn{__VA_ARGS__}, LevelColumn {                                                        \
+        __VA_ARGS__                                                                                \
+    }
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, ColumnTable,
@@ -259,7 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
                    SAME("1E+15", "809000000000000", "618000000000000", "500000000000000",
                         "382000000000000", "191000000000000", "0.1")},
         // Each column by its own formula: here they part in the last digit.
-        ColumnCase{"1", "6.22",
+        ColumnCase{"1",
+                   "6.22",
                    {"1", "1.99701995992661", "2.99403991985321", "3.60999989509583",
                     "4.22595987033844", "5.22297983026505", "6.22"},
                    {"1", "1.9970199599266", "2.99403991985321", "3.60999989509583",
@@ -285,8 +320,7 @@ TEST(Columns, ExtremeHighsStayFinite) {
         EXPECT_NO_THROW(ReadNumber(text)) << text;
 }
 
-class OverflowTable
-    : public testing::TestWithParam<std::pair<std::string, std::string>> {};
+class OverflowTable : public testing::TestWithParam<std::pair<std::string, std::string>> {};
 
 TEST_P(OverflowTable, ReportsAndHoldsNothing) {
     const auto& [high, low] = GetParam();

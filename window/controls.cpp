@@ -5,7 +5,8 @@
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
     // Windows users press Enter on a focused button; Qt only clicks with Space.
-    if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (!event->isAutoRepeat() &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         click();
         return;
     }

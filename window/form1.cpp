@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -17,20 +18,39 @@
 namespace {
 
 // Layout is kept in twips, as the window was drawn: 15 twips to a pixel.
-constexpr int Px(int twips) { return twips / 15; }
-QPoint At(int left, int top) { return {Px(left), Px(top)}; }
+constexpr int Px(int twips) {
+    return twips / 15;
+}
+QPoint At(int left, int top) {
+    return {Px(left), Px(top)};
+}
 
 const QColor kRed(255, 0, 0);
 
 // The Song face the layout was drawn in, or the nearest Song/Ming face
-// installed; fontconfig falls back to any CJK face after these.
+// installed, or else any face that covers Simplified Chinese. Looked up once
+// in the list of installed faces: asking for a face that is not installed
+// sends fontconfig through its substitution rules, the largest cost of
+// starting up.
+QString SongFamily() {
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const char* name : {"宋体", "SimSun", "NSimSun", "AR PL SungtiL GB",
+                                 "Noto Serif CJK SC", "AR PL UMing CN"})
+            if (installed.contains(QString::fromUtf8(name)))
+                return QString::fromUtf8(name);
+        const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        return chinese.isEmpty() ? QString() : chinese.first();
+    }();
+    return family;
+}
+
 QFont SongFont(qreal points, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")});
+    QFont font(SongFamily());
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(points);
     font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
@@ -65,13 +85,25 @@ struct LabelPlace {
 
 // Label1 .. Label19; Label20 and Label21 carry the maker's constants.
 constexpr LabelPlace kLabels[19] = {
-    {360, 720, "最高价"},      {2640, 720, "最低价"},     {240, 2280, "回调起点"},
-    {240, 2760, "0.191支撑"},  {240, 3240, "0.382支撑"},  {240, 3720, "0.500支撑"},
-    {240, 4200, "0.618支撑"},  {240, 4680, "0.809支撑"},  {240, 5160, "1.0强支撑"},
-    {2520, 5160, "上涨起点"},  {2520, 4680, "0.191压力"}, {2520, 4200, "0.382压力"},
-    {2520, 3720, "0.500压力"}, {2520, 3240, "0.618压力"}, {2520, 2760, "0.809压力"},
-    {2520, 2280, "1.0强压力"}, {0, 240, "输入近期最高价最低价（最近波峰与波谷）"},
-    {120, 1560, "高位回跌"},   {2400, 1560, "低位反涨"},
+    {360, 720, "最高价"},
+    {2640, 720, "最低价"},
+    {240, 2280, "回调起点"},
+    {240, 2760, "0.191支撑"},
+    {240, 3240, "0.382支撑"},
+    {240, 3720, "0.500支撑"},
+    {240, 4200, "0.618支撑"},
+    {240, 4680, "0.809支撑"},
+    {240, 5160, "1.0强支撑"},
+    {2520, 5160, "上涨起点"},
+    {2520, 4680, "0.191压力"},
+    {2520, 4200, "0.382压力"},
+    {2520, 3720, "0.500压力"},
+    {2520, 3240, "0.618压力"},
+    {2520, 2760, "0.809压力"},
+    {2520, 2280, "1.0强压力"},
+    {0, 240, "输入近期最高价最低价（最近波峰与波谷）"},
+    {120, 1560, "高位回跌"},
+    {2400, 1560, "低位反涨"},
 };
 
 struct LinePlace {
@@ -130,8 +162,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         box->setMaxLength(std::numeric_limits<int>::max()); // no limit on what may be typed
         box->setAccessibleName(QString::fromUtf8(kBoxes[i].caption));
         const bool input = i < 2;
-        box->setGeometry(QRect(At(kBoxes[i].left, kBoxes[i].top),
-                               QSize(Px(input ? 855 : 1065), Px(375))));
+        box->setGeometry(
+            QRect(At(kBoxes[i].left, kBoxes[i].top), QSize(Px(input ? 855 : 1065), Px(375))));
         if (!input)
             box->setText(QStringLiteral("0"));
         if (kBoxes[i].red)
@@ -220,7 +252,9 @@ void Form1::ClearBoxes() {
         box->clear();
 }
 
-void Form1::ExitProgram() { QCoreApplication::exit(0); }
+void Form1::ExitProgram() {
+    QCoreApplication::exit(0);
+}
 
 void Form1::OpenHomePage() {
     if (!QDesktopServices::openUrl(QUrl(QLatin1String(site::HomePageAddress))))

@@ -20,7 +20,9 @@ void Line::setColor(QColor color) {
     update();
 }
 
-QColor Line::color() const { return color_.value_or(palette().color(QPalette::WindowText)); }
+QColor Line::color() const {
+    return color_.value_or(palette().color(QPalette::WindowText));
+}
 
 void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
