@@ -182,6 +182,8 @@ std::string FormatSignificant(Float value, int digits, std::string_view separato
         throw Overflow("number beyond the writable range");
     if (value == 0)
         return "0"; // minus zero too
+    // to_chars rounds the exact binary value to `digits` digits; an exact tie
+    // at the last digit goes to even.
     char buf[64];
     const auto result =
         std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1);

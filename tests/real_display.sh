@@ -35,6 +35,14 @@ check_at_scale() {
     grep -q "program specified minimum size: $width by $height" <<<"$hints" &&
         grep -q "program specified maximum size: $width by $height" <<<"$hints" ||
         fail "size hints allow resizing at scale $scale: $hints"
+    # The top edge of the results frame, a line at y = 144, is `scale` device
+    # pixels thick: dark on those rows, not on the rows either side.
+    local rows
+    rows=$(import -window "$id" -crop "1x$((scale + 2))+$((200 * scale))+$((144 * scale - 1))" \
+        -colorspace Gray -depth 8 txt:- | awk -F'[(),]' '/^[0-9]/ {printf "%s ", ($3 < 100) ? "dark" : "light"}')
+    [ "$rows" = "light $(printf 'dark %.0s' $(seq "$scale"))light " ] ||
+        fail "line at scale $scale is not $scale pixels thick: $rows"
+
     # A trader's first calculation, by pointer and keyboard: 15 and 12.3, then
     # both columns.
     at() { xdotool mousemove --window "$id" $(($1 * scale)) $(($2 * scale)) click 1; }
