@@ -50,6 +50,7 @@ QFont SongFont(qreal points, bool bold) {
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(points);
     font.setBold(bold);
+    // Unhinted glyphs look the same at these sizes and load markedly faster.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
@@ -181,13 +182,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         auto* label = new QLabel(QString::fromUtf8(kLabels[i].caption), this);
         if (number <= 2)
             label->setFont(large);
-        else if (number == 17)
+        else if (number == 17) {
             label->setFont(mediumBold);
-        else if (number >= 18)
+            SetTextColor(label, QPalette::WindowText, kRed);
+        } else if (number >= 18)
             label->setFont(medium); // Label3 .. Label16 keep the window's font
         PlaceLabel(label, number, kLabels[i].left, kLabels[i].top);
     }
-    SetTextColor(findChild<QLabel*>(QStringLiteral("Label17")), QPalette::WindowText, kRed);
 
     auto* link = new ClickableLabel(QStringLiteral("更多内容  ") +
                                         QLatin1String(site::HomePageAddress) + QLatin1Char(' '),
