@@ -135,25 +135,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Range, ReadNumberTable,
-    testing::Values(ReadCase{"smallest_subnormal", "4.9e-324", kMinSubnormal},
-                    ReadCase{"underflow", "1e-400", 0.0},
-                    ReadCase{"negative_underflow", "-1e-400", -0.0},
-                    ReadCase{"underflow_by_zeros", "0." + std::string(400, '0') + "1", 0.0},
-                    ReadCase{"underflow_huge_exponent", "1e-9223372036854775808", 0.0},
-                    ReadCase{"underflow_beyond_int64", "1e-99999999999999999999", 0.0},
-                    ReadCase{"zero_huge_exponent", "0e99999999999999999999", 0.0},
-                    ReadCase{"largest", "1.7976931348623157e308", DBL_MAX},
-                    ReadCase{"overflow", "1e309", kOverflow},
-                    ReadCase{"negative_overflow", "-1e309", kOverflow},
-                    ReadCase{"overflow_by_digits", "1" + std::string(400, '0'), kOverflow},
-                    ReadCase{"overflow_huge_exponent", "1e99999999999999999999", kOverflow},
-                    ReadCase{"overflow_small_mantissa", "0.0001e313", kOverflow},
-                    ReadCase{"fifteen_digit_max_is_beyond", "1.79769313486232E+308", kOverflow},
-                    ReadCase{"long_mantissa", "1" + std::string(999, '0') + "e-999", 1.0},
-                    ReadCase{"long_mantissa_sticky_digit", "0.1" + std::string(800, '0') + "1",
-                             0.1},
-                    ReadCase{"hundred_thousand_digits", Repeat("9", 100000) + "e-99990", 1e10},
-                    ReadCase{"long_exponent_digits", "1e" + std::string(100000, '0') + "1", 10.0}));
+    testing::Values(
+        ReadCase{"smallest_subnormal", "4.9e-324", kMinSubnormal},
+        ReadCase{"underflow", "1e-400", 0.0}, ReadCase{"negative_underflow", "-1e-400", -0.0},
+        ReadCase{"underflow_by_zeros", "0." + std::string(400, '0') + "1", 0.0},
+        ReadCase{"underflow_huge_exponent", "1e-9223372036854775808", 0.0},
+        ReadCase{"underflow_beyond_int64", "1e-99999999999999999999", 0.0},
+        ReadCase{"zero_huge_exponent", "0e99999999999999999999", 0.0},
+        ReadCase{"largest", "1.7976931348623157e308", DBL_MAX},
+        ReadCase{"overflow", "1e309", kOverflow},
+        ReadCase{"negative_overflow", "-1e309", kOverflow},
+        ReadCase{"overflow_by_digits", "1" + std::string(400, '0'), kOverflow},
+        ReadCase{"overflow_huge_exponent", "1e99999999999999999999", kOverflow},
+        ReadCase{"overflow_small_mantissa", "0.0001e313", kOverflow},
+        ReadCase{"fifteen_digit_max_is_beyond", "1.79769313486232E+308", kOverflow},
+        ReadCase{"long_mantissa", "1" + std::string(999, '0') + "e-999", 1.0},
+        ReadCase{"long_mantissa_sticky_digit", "0.1" + std::string(800, '0') + "1", 0.1},
+        ReadCase{"hundred_thousand_digits", Repeat("9", 100000) + "e-99990", 1e10},
+        ReadCase{"many_leading_fraction_zeros_with_exponent",
+                 "0." + std::string(100000, '0') + "1e100001", 1.0},
+        ReadCase{"many_leading_integer_zeros", std::string(100000, '0') + "1e-100", 1e-100},
+        ReadCase{"long_exponent_digits", "1e" + std::string(100000, '0') + "1", 10.0}));
 
 // ---- The writers ------------------------------------------------------------
 
