@@ -20,10 +20,6 @@
 
 namespace {
 
-QString Box(int n) {
-    return QStringLiteral("Text%1").arg(n);
-}
-
 // Stands in for the web browser.
 class Browser : public QObject {
     Q_OBJECT
@@ -48,7 +44,7 @@ struct RouteWebTo {
 
 } // namespace
 
-class Form1Test : public QObject {
+class Form1Test : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -80,33 +76,15 @@ private slots:
     void exitEndsTheEventLoop(); // last: it ends an event loop
 
 private:
-    template <typename T = QWidget> T* Find(const QString& name) const {
-        return Control<T>(form_.get(), name);
-    }
-    QStringList Column(int first) const { return ColumnOf(form_.get(), first); }
-    QStringList AllBoxes() const { return AllBoxesOf(form_.get()); }
-    void Type(int box, const QString& text) {
-        TypeInto(BoxOf(form_.get(), box), text);
-        QCOMPARE(BoxOf(form_.get(), box)->text(), text);
-    }
     void Click(const QString& name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
-
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<ModalWatch> watch_;
 };
 
 void Form1Test::init() {
-    watch_ = std::make_unique<ModalWatch>();
-    form_ = std::make_unique<Form1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    OpenWindow();
 }
 
 void Form1Test::cleanup() {
-    form_.reset();
-    QVERIFY2(watch_->unexpected.isEmpty(),
-             qPrintable("unexpected dialog: " + watch_->unexpected.join(" | ")));
-    watch_.reset();
+    CloseWindow();
 }
 
 // Kind, place and size in pixels (a label's size is its text's), initial
@@ -132,7 +110,7 @@ void Form1Test::layout_data() {
         {234, 248, false}, {234, 280, true},  {234, 312, false}, {234, 344, false}};
     for (int i = 0; i < 16; ++i) {
         const bool input = i < 2;
-        QTest::newRow(qPrintable(Box(i + 1)))
+        QTest::newRow(qPrintable(QStringLiteral("Text%1").arg(i + 1)))
             << "QLineEdit" << QRect(boxes[i].left, boxes[i].top, input ? 57 : 71, 25)
             << (input ? QString() : QStringLiteral("0")) << 14.25 << true
             << (boxes[i].red ? red : plain);
@@ -309,23 +287,9 @@ void Form1Test::calculate_data() {
     QTest::addColumn<QString>("low");
     QTest::addColumn<QStringList>("column");
     QTest::newRow("15/12.3") << "15"
-                             << "12.3"
-                             << QStringList{"15",
-                                            "14.4843000364304",
-                                            "13.9686000728607",
-                                            "13.6500000953674",
-                                            "13.3314001178741",
-                                            "12.8157001543045",
-                                            "12.3"};
+                             << "12.3" << k15Over12_3;
     QTest::newRow("full width") << "１５"
-                                << "１２．３"
-                                << QStringList{"15",
-                                               "14.4843000364304",
-                                               "13.9686000728607",
-                                               "13.6500000953674",
-                                               "13.3314001178741",
-                                               "12.8157001543045",
-                                               "12.3"};
+                                << "１２．３" << k15Over12_3;
     QTest::newRow("empty") << ""
                            << "" << QStringList(7, "0");
     QTest::newRow("8/10") << "8"
@@ -348,8 +312,8 @@ void Form1Test::calculate() {
     Find<QPushButton>(QStringLiteral("Command2"))->click();
     QCOMPARE(Column(10), column);
     QCOMPARE(Column(3), column);
-    QCOMPARE(Find<QLineEdit>("Text1")->text(), high);
-    QCOMPARE(Find<QLineEdit>("Text2")->text(), low);
+    QCOMPARE(Box(1)->text(), high);
+    QCOMPARE(Box(2)->text(), low);
     QCOMPARE(QApplication::focusWidget(), Find(QStringLiteral("Command1")));
 }
 
@@ -359,11 +323,11 @@ void Form1Test::writtenBoxShowsTheStart() {
     Click(QStringLiteral("Command1"));
     Click(QStringLiteral("Command2"));
     for (int i = 3; i <= 16; ++i) {
-        auto* box = Find<QLineEdit>(Box(i));
+        auto* box = Box(i);
         QCOMPARE(box->cursorPosition(), 0);
     }
     // The long price does not fit its box; its first digits must be the ones shown.
-    auto* box = Find<QLineEdit>(QStringLiteral("Text4"));
+    auto* box = Box(4);
     QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
     QVERIFY(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < box->width() / 4);
 }
@@ -383,9 +347,9 @@ void Form1Test::typedOutputIsReplaced() {
     Type(1, QStringLiteral("10"));
     Type(2, QStringLiteral("8"));
     Type(13, QStringLiteral("typed"));
-    QCOMPARE(Find<QLineEdit>("Text13")->text(), QStringLiteral("typed"));
+    QCOMPARE(Box(13)->text(), QStringLiteral("typed"));
     Click(QStringLiteral("Command2"));
-    QCOMPARE(Find<QLineEdit>("Text13")->text(), QStringLiteral("9"));
+    QCOMPARE(Box(13)->text(), QStringLiteral("9"));
 }
 
 void Form1Test::overflowIsReportedAndNothingWritten_data() {
@@ -428,7 +392,7 @@ void Form1Test::overflowIsReportedAndNothingWritten() {
     Type(2, QStringLiteral("8"));
     Click(button);
     const int first = button == QStringLiteral("Command1") ? 3 : 10;
-    QCOMPARE(Column(first), (QStringList{"10", "9.618", "9.236", "9", "8.764", "8.382", "8"}));
+    QCOMPARE(Column(first), k10Over8);
 }
 
 void Form1Test::homePageOpensInTheBrowser() {
@@ -473,7 +437,7 @@ void Form1Test::accessibleNames() {
         return face ? face->text(QAccessible::Name) : QString();
     };
     for (int i = 1; i <= 16; ++i)
-        QCOMPARE(spoken(Find(Box(i))), names.at(i - 1));
+        QCOMPARE(spoken(Box(i)), names.at(i - 1));
     for (int i = 1; i <= 4; ++i) {
         auto* button = Find<QPushButton>(QStringLiteral("Command%1").arg(i));
         QCOMPARE(spoken(button), button->text());

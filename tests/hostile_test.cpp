@@ -15,15 +15,6 @@
 
 namespace {
 
-const QStringList k15Over12_3{"15",
-                              "14.4843000364304",
-                              "13.9686000728607",
-                              "13.6500000953674",
-                              "13.3314001178741",
-                              "12.8157001543045",
-                              "12.3"};
-const QStringList k10Over8{"10", "9.618", "9.236", "9", "8.764", "8.382", "8"};
-
 // Kilobytes from /proc/self/status ("VmRSS", "VmHWM").
 qint64 StatusKb(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -48,7 +39,7 @@ bool UnderAddressSanitizer() {
 
 } // namespace
 
-class HostileTest : public QObject {
+class HostileTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -66,33 +57,20 @@ private slots:
     void manyClicksKeepMemoryFlat();
 
 private:
-    QPushButton* Button(int number) const {
-        return Control<QPushButton>(form_.get(), QStringLiteral("Command%1").arg(number));
-    }
     // Puts `text` on the clipboard and pastes it over the box's contents.
     void Paste(int box, const QString& text) {
         QApplication::clipboard()->setText(text);
-        QLineEdit* edit = BoxOf(form_.get(), box);
-        edit->selectAll();
-        edit->paste();
+        Box(box)->selectAll();
+        Box(box)->paste();
     }
-
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<ModalWatch> watch_;
 };
 
 void HostileTest::init() {
-    watch_ = std::make_unique<ModalWatch>();
-    form_ = std::make_unique<Form1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    OpenWindow();
 }
 
 void HostileTest::cleanup() {
-    form_.reset();
-    QVERIFY2(watch_->unexpected.isEmpty(),
-             qPrintable("unexpected dialog: " + watch_->unexpected.join(" | ")));
-    watch_.reset();
+    CloseWindow();
 }
 
 void HostileTest::hugePaste_data() {
@@ -119,8 +97,8 @@ void HostileTest::hugePaste() {
     QFETCH(QStringList, column);
     Paste(1, high);
     Paste(2, low);
-    QCOMPARE(BoxOf(form_.get(), 1)->text().size(), high.size()); // nothing cut off
-    QCOMPARE(BoxOf(form_.get(), 2)->text().size(), low.size());
+    QCOMPARE(Box(1)->text().size(), high.size()); // nothing cut off
+    QCOMPARE(Box(2)->text().size(), low.size());
     QElapsedTimer timer;
     timer.start();
     Button(1)->click();
@@ -128,8 +106,8 @@ void HostileTest::hugePaste() {
     qInfo("both columns from %lld + %lld characters in %lld ms",
           static_cast<long long>(high.size()), static_cast<long long>(low.size()),
           static_cast<long long>(timer.elapsed()));
-    QCOMPARE(ColumnOf(form_.get(), 3), column);
-    QCOMPARE(ColumnOf(form_.get(), 10), column);
+    QCOMPARE(Column(3), column);
+    QCOMPARE(Column(10), column);
 }
 
 void HostileTest::brokenText_data() {
@@ -163,8 +141,8 @@ void HostileTest::brokenText() {
     Paste(2, low);
     Button(1)->click();
     Button(2)->click();
-    QCOMPARE(ColumnOf(form_.get(), 3), column);
-    QCOMPARE(ColumnOf(form_.get(), 10), column);
+    QCOMPARE(Column(3), column);
+    QCOMPARE(Column(10), column);
 }
 
 void HostileTest::invalidUtf8FromClipboard() {
@@ -173,9 +151,8 @@ void HostileTest::invalidUtf8FromClipboard() {
         auto* data = new QMimeData;
         data->setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
         QApplication::clipboard()->setMimeData(data);
-        QLineEdit* edit = BoxOf(form_.get(), box);
-        edit->selectAll();
-        edit->paste();
+        Box(box)->selectAll();
+        Box(box)->paste();
     };
     offer(1, QByteArray("15\xff\xfe\xc0\xb1"
                         "99",
@@ -184,13 +161,13 @@ void HostileTest::invalidUtf8FromClipboard() {
                         "7",
                         8)); // an encoded surrogate
     Button(1)->click();
-    QCOMPARE(ColumnOf(form_.get(), 3), k15Over12_3);
+    QCOMPARE(Column(3), k15Over12_3);
     offer(1, QByteArray("\xff"
                         "15",
                         3));
     Button(2)->click();
-    QCOMPARE(ColumnOf(form_.get(), 10).first(), QStringLiteral("0"));
-    QCOMPARE(ColumnOf(form_.get(), 10).last(), QStringLiteral("12.3"));
+    QCOMPARE(Column(10).first(), QStringLiteral("0"));
+    QCOMPARE(Column(10).last(), QStringLiteral("12.3"));
 }
 
 void HostileTest::overflowAgainAndAgain_data() {
@@ -213,22 +190,22 @@ void HostileTest::overflowAgainAndAgain() {
     QFETCH(QString, high);
     QFETCH(QString, low);
     constexpr int kTimes = 1000;
-    TypeInto(BoxOf(form_.get(), 1), high);
-    TypeInto(BoxOf(form_.get(), 2), low);
-    const QStringList before = AllBoxesOf(form_.get());
+    Type(1, high);
+    Type(2, low);
+    const QStringList before = AllBoxes();
     watch_->Expect(kTimes);
     for (int i = 0; i < kTimes; ++i)
         Button(1 + i % 2)->click();
     QCOMPARE(watch_->seen.size(), kTimes);
     QCOMPARE(watch_->seen.filter(QStringLiteral("溢出")).size(), kTimes);
-    QCOMPARE(AllBoxesOf(form_.get()), before);
+    QCOMPARE(AllBoxes(), before);
 
-    TypeInto(BoxOf(form_.get(), 1), QStringLiteral("10"));
-    TypeInto(BoxOf(form_.get(), 2), QStringLiteral("8"));
+    Type(1, QStringLiteral("10"));
+    Type(2, QStringLiteral("8"));
     Button(1)->click();
     Button(2)->click();
-    QCOMPARE(ColumnOf(form_.get(), 3), k10Over8);
-    QCOMPARE(ColumnOf(form_.get(), 10), k10Over8);
+    QCOMPARE(Column(3), k10Over8);
+    QCOMPARE(Column(10), k10Over8);
 }
 
 // 10,000 rounds of support, resistance and clear. Resident memory must not
@@ -237,8 +214,8 @@ void HostileTest::manyClicksKeepMemoryFlat() {
     // The prices are set, not typed: typing grows each box's undo history,
     // which is the user's to keep, not a leak.
     const auto round = [this] {
-        BoxOf(form_.get(), 1)->setText(QStringLiteral("15"));
-        BoxOf(form_.get(), 2)->setText(QStringLiteral("12.3"));
+        Box(1)->setText(QStringLiteral("15"));
+        Box(2)->setText(QStringLiteral("12.3"));
         Button(1)->click();
         Button(2)->click();
         Button(3)->click();
@@ -255,11 +232,11 @@ void HostileTest::manyClicksKeepMemoryFlat() {
           static_cast<long long>(rssBefore), static_cast<long long>(rssAfter),
           static_cast<long long>(StatusKb("VmHWM")));
     round();
-    QCOMPARE(ColumnOf(form_.get(), 3), QStringList(7, QString()));
-    BoxOf(form_.get(), 1)->setText(QStringLiteral("15"));
-    BoxOf(form_.get(), 2)->setText(QStringLiteral("12.3"));
+    QCOMPARE(Column(3), QStringList(7, QString()));
+    Box(1)->setText(QStringLiteral("15"));
+    Box(2)->setText(QStringLiteral("12.3"));
     Button(1)->click();
-    QCOMPARE(ColumnOf(form_.get(), 3), k15Over12_3);
+    QCOMPARE(Column(3), k15Over12_3);
     if (UnderAddressSanitizer())
         QSKIP("resident memory is the sanitizer's own here; its leak check stands instead");
     QVERIFY(rssBefore > 0);

@@ -2,6 +2,8 @@
 // answering modal boxes so that no test can hang on one.
 #pragma once
 
+#include "morvath/form1.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -9,8 +11,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 // The offscreen platform warns each time a dialog is sized; that says
 // nothing about the program, and a thousand of them would drown what does.
@@ -21,48 +26,6 @@ inline void QuietOffscreenSizeHints() {
             if (message != QLatin1String("This plugin does not support propagateSizeHints()"))
                 previous(type, context, message);
         });
-}
-
-template <typename T = QWidget> T* Control(QWidget* form, const QString& name) {
-    auto* w = form->findChild<T*>(name);
-    if (!w)
-        qFatal("no control %s", qPrintable(name));
-    return w;
-}
-
-inline QLineEdit* BoxOf(QWidget* form, int number) {
-    return Control<QLineEdit>(form, QStringLiteral("Text%1").arg(number));
-}
-
-// The texts of seven boxes from `first` down.
-inline QStringList ColumnOf(QWidget* form, int first) {
-    QStringList out;
-    for (int i = first; i < first + 7; ++i)
-        out << BoxOf(form, i)->text();
-    return out;
-}
-
-inline QStringList AllBoxesOf(QWidget* form) {
-    QStringList out;
-    for (int i = 1; i <= 16; ++i)
-        out << BoxOf(form, i)->text();
-    return out;
-}
-
-// Replaces a box's text as the user would: keys for plain text, an input
-// method's commit for the rest (full-width forms come that way).
-inline void TypeInto(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    bool plain = true;
-    for (QChar c : text)
-        plain = plain && c.unicode() >= 0x20 && c.unicode() < 0x7f;
-    if (plain) {
-        QTest::keyClicks(edit, text);
-    } else {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(edit, &commit);
-    }
 }
 
 // Closes every dialog the moment it shows. Those a test announced with
@@ -100,4 +63,77 @@ protected:
 
 private:
     int expected_ = 0;
+};
+
+// The column the window shows for 15 / 12.3 and for 10 / 8, top row first.
+inline const QStringList k15Over12_3{"15",
+                                     "14.4843000364304",
+                                     "13.9686000728607",
+                                     "13.6500000953674",
+                                     "13.3314001178741",
+                                     "12.8157001543045",
+                                     "12.3"};
+inline const QStringList k10Over8{"10", "9.618", "9.236", "9", "8.764", "8.382", "8"};
+
+// A fresh window for each test, reached through its controls' names.
+class WindowTest : public QObject {
+protected:
+    void OpenWindow() {
+        watch_ = std::make_unique<ModalWatch>();
+        form_ = std::make_unique<Form1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void CloseWindow() {
+        form_.reset();
+        QVERIFY2(watch_->unexpected.isEmpty(),
+                 qPrintable("unexpected dialog: " + watch_->unexpected.join(" | ")));
+        watch_.reset();
+    }
+
+    template <typename T = QWidget> T* Find(const QString& name) const {
+        auto* w = form_->findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QLineEdit* Box(int number) const {
+        return Find<QLineEdit>(QStringLiteral("Text%1").arg(number));
+    }
+    QPushButton* Button(int number) const {
+        return Find<QPushButton>(QStringLiteral("Command%1").arg(number));
+    }
+    // The texts of seven boxes from `first` down.
+    QStringList Column(int first) const {
+        QStringList out;
+        for (int i = first; i < first + 7; ++i)
+            out << Box(i)->text();
+        return out;
+    }
+    QStringList AllBoxes() const {
+        QStringList out;
+        for (int i = 1; i <= 16; ++i)
+            out << Box(i)->text();
+        return out;
+    }
+    // Replaces a box's text as the user would: keys for plain text, an input
+    // method's commit for the rest (full-width forms come that way).
+    void Type(int number, const QString& text) {
+        QLineEdit* edit = Box(number);
+        edit->selectAll();
+        bool plain = true;
+        for (QChar c : text)
+            plain = plain && c.unicode() >= 0x20 && c.unicode() < 0x7f;
+        if (plain) {
+            QTest::keyClicks(edit, text);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(edit, &commit);
+        }
+        QCOMPARE(edit->text(), text);
+    }
+
+    std::unique_ptr<Form1> form_;
+    std::unique_ptr<ModalWatch> watch_;
 };
