@@ -2,11 +2,12 @@
 # Makes the .deb from a built tree, checks its control fields and contents,
 # validates the desktop entry and metainfo it installs, and starts the
 # packaged program on a real display until its window shows.
-# usage: package_test.sh BUILD_DIR WORK_DIR APP_ID
+# usage: package_test.sh BUILD_DIR WORK_DIR APP_ID FIRST_FRAME_PROBE
 set -euo pipefail
 build=$1
 work=$2
 id=$3
+probe=$4
 here=$(cd "$(dirname "$0")" && pwd)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -47,5 +48,11 @@ grep -qx "Icon=$id" "$work/root/usr/share/applications/$id.desktop" || fail "des
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
 appstreamcli validate --pedantic --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml"
 
+# Offscreen: the probe ends the program with status 0 once its window has
+# painted its first frame; anything else (a crash, a hang) fails here.
+QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
+    timeout 60 "$work/root/usr/bin/morvath" || fail "the packaged program showed no window offscreen"
+echo "the packaged program painted its window offscreen"
+# And on a real display.
 bash "$here/real_display.sh" "$work/root/usr/bin/morvath" "$work/screenshots"
 echo "package checked"
