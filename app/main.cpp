@@ -11,6 +11,10 @@ int main(int argc, char** argv) {
     // sizes from the installed icon theme.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/morvath-48.png")));
 
+    // As on a Chinese desktop, where every window's texts default to it; it
+    // also spares loading a second face just for the defaults.
+    QApplication::setFont(Form1::DefaultFont());
+
     Form1 form;
     form.show();
     return app.exec();

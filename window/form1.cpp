@@ -149,7 +149,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Px(4800), Px(7125));
     // The window's own font, which Label3 .. Label16 take.
-    setFont(SongFont(9, false));
+    setFont(DefaultFont());
 
     const QFont large = SongFont(14.25, true);
     const QFont mediumBold = SongFont(12, true);
@@ -226,6 +226,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     connect(command3, &QPushButton::clicked, this, &Form1::ClearBoxes);
     connect(command4, &QPushButton::clicked, this, &Form1::ExitProgram);
     connect(link, &ClickableLabel::clicked, this, &Form1::OpenHomePage);
+}
+
+QFont Form1::DefaultFont() {
+    return SongFont(9, false);
 }
 
 void Form1::CalculateSupport() {

@@ -13,6 +13,10 @@ class Form1 : public QWidget {
 public:
     explicit Form1(QWidget* parent = nullptr);
 
+    // The font a Chinese desktop gives a window's texts by default: 9-point
+    // Song, or the nearest face installed.
+    static QFont DefaultFont();
+
 private:
     void CalculateSupport();
     void CalculateResistance();
