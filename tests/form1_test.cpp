@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -73,10 +74,23 @@ private slots:
     void homePageOpensInTheBrowser();
     void browserFailureIsReported();
     void accessibleNames();
-    void exitEndsTheEventLoop(); // last: it ends an event loop
+    // Last: these end an event loop.
+    void closingTheWindowEndsTheEventLoop();
+    void exitEndsTheEventLoop();
 
 private:
     void Click(const QString& name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
+
+    // Runs the event loop with `action` as its first event; what exec()
+    // returned, or 99 if the loop was still running after five seconds.
+    static int RunLoopWith(const std::function<void()>& action) {
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        guard.start(5000);
+        QTimer::singleShot(0, qApp, action);
+        return QApplication::exec();
+    }
 };
 
 void Form1Test::init() {
@@ -444,11 +458,14 @@ void Form1Test::accessibleNames() {
     }
 }
 
-void Form1Test::exitEndsTheEventLoop() {
-    QTimer::singleShot(0, this, [this] { Click(QStringLiteral("Command4")); });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); }); // guard
-    QCOMPARE(QApplication::exec(), 0);
+void Form1Test::closingTheWindowEndsTheEventLoop() {
+    QCOMPARE(RunLoopWith([this] { form_->close(); }), 0);
     QCOMPARE(watch_->seen.size(), 0); // no question asked
+}
+
+void Form1Test::exitEndsTheEventLoop() {
+    QCOMPARE(RunLoopWith([this] { Click(QStringLiteral("Command4")); }), 0);
+    QCOMPARE(watch_->seen.size(), 0);
 }
 
 QTEST_MAIN(Form1Test)
