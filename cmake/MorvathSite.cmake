@@ -1,7 +1,7 @@
 # The maker's home page and customer-service number, fixed at build time.
 # They are checked here so that no build can turn the link line into
 # anything but a web address.
-set(MORVATH_HOME_PAGE_HOST "www.morvath.example" CACHE STRING
+set(MORVATH_HOME_PAGE_HOST "morvath.example" CACHE STRING
     "Host name of the home page, shown in the window title")
 set(MORVATH_HOME_PAGE_ADDRESS "https://${MORVATH_HOME_PAGE_HOST}" CACHE STRING
     "Web address (http or https, host only) that the link line opens")

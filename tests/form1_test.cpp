@@ -138,38 +138,40 @@ void Form1Test::layout_data() {
     QTest::newRow("Command4") << "CommandButton" << QRect(168, 384, 89, 33) << "退出" << 14.25
                               << true << plain;
 
+    // Sizes as the layout was drawn, in the GB2312 Song face; -1 where the
+    // text holds the maker's constants.
     struct Label {
         const char* name;
-        int left, top;
+        int left, top, width, height;
         const char* text;
         qreal points;
         bool bold;
     };
     const Label labels[] = {
-        {"Label1", 24, 48, "最高价", 14.25, true},
-        {"Label2", 176, 48, "最低价", 14.25, true},
-        {"Label3", 16, 152, "回调起点", 9, false},
-        {"Label4", 16, 184, "0.191支撑", 9, false},
-        {"Label5", 16, 216, "0.382支撑", 9, false},
-        {"Label6", 16, 248, "0.500支撑", 9, false},
-        {"Label7", 16, 280, "0.618支撑", 9, false},
-        {"Label8", 16, 312, "0.809支撑", 9, false},
-        {"Label9", 16, 344, "1.0强支撑", 9, false},
-        {"Label10", 168, 344, "上涨起点", 9, false},
-        {"Label11", 168, 312, "0.191压力", 9, false},
-        {"Label12", 168, 280, "0.382压力", 9, false},
-        {"Label13", 168, 248, "0.500压力", 9, false},
-        {"Label14", 168, 216, "0.618压力", 9, false},
-        {"Label15", 168, 184, "0.809压力", 9, false},
-        {"Label16", 168, 152, "1.0强压力", 9, false},
-        {"Label17", 0, 16, "输入近期最高价最低价（最近波峰与波谷）", 12, true},
-        {"Label18", 8, 104, "高位回跌", 12, false},
-        {"Label19", 160, 104, "低位反涨", 12, false},
-        {"Label20", 8, 424, "更多内容  " MORVATH_HOME_PAGE_ADDRESS " ", 12, true},
-        {"Label21", 16, 448, " 客服    QQ：" MORVATH_CONTACT_NUMBER, 12, true},
+        {"Label1", 24, 48, 60, 19, "最高价", 14.25, true},
+        {"Label2", 176, 48, 60, 19, "最低价", 14.25, true},
+        {"Label3", 16, 152, 48, 12, "回调起点", 9, false},
+        {"Label4", 16, 184, 54, 12, "0.191支撑", 9, false},
+        {"Label5", 16, 216, 54, 12, "0.382支撑", 9, false},
+        {"Label6", 16, 248, 54, 12, "0.500支撑", 9, false},
+        {"Label7", 16, 280, 54, 12, "0.618支撑", 9, false},
+        {"Label8", 16, 312, 54, 12, "0.809支撑", 9, false},
+        {"Label9", 16, 344, 54, 12, "1.0强支撑", 9, false},
+        {"Label10", 168, 344, 48, 12, "上涨起点", 9, false},
+        {"Label11", 168, 312, 54, 12, "0.191压力", 9, false},
+        {"Label12", 168, 280, 54, 12, "0.382压力", 9, false},
+        {"Label13", 168, 248, 54, 12, "0.500压力", 9, false},
+        {"Label14", 168, 216, 54, 12, "0.618压力", 9, false},
+        {"Label15", 168, 184, 54, 12, "0.809压力", 9, false},
+        {"Label16", 168, 152, 54, 12, "1.0强压力", 9, false},
+        {"Label17", 0, 16, 323, 16, "输入近期最高价最低价（最近波峰与波谷）", 12, true},
+        {"Label18", 8, 104, 64, 16, "高位回跌", 12, false},
+        {"Label19", 160, 104, 64, 16, "低位反涨", 12, false},
+        {"Label20", 8, 424, -1, -1, "更多内容  " MORVATH_HOME_PAGE_ADDRESS " ", 12, true},
+        {"Label21", 16, 448, -1, -1, " 客服    QQ：" MORVATH_CONTACT_NUMBER, 12, true},
     };
     for (const Label& l : labels)
-        QTest::newRow(l.name) << "QLabel" << QRect(l.left, l.top, -1, -1)
+        QTest::newRow(l.name) << "QLabel" << QRect(l.left, l.top, l.width, l.height)
                               << QString::fromUtf8(l.text) << l.points << l.bold
                               << (QByteArray(l.name) == "Label17" ? red : plain);
 }
@@ -189,6 +191,11 @@ void Form1Test::layout() {
         QCOMPARE(label->text(), text);
         QCOMPARE(w->pos(), rect.topLeft());
         QCOMPARE(w->size(), label->sizeHint()); // sized to its text
+        // In a GB2312 Song face, to the pixel the size the layout was drawn
+        // with: bold characters one pixel wider, as emboldened there.
+        const QStringList gbSong{"SimSun", "NSimSun", "AR PL SungtiL GB"};
+        if (rect.width() > 0 && gbSong.contains(QFontInfo(w->font()).family()))
+            QCOMPARE(w->size(), rect.size());
         QCOMPARE(w->focusPolicy(), Qt::NoFocus);
         QVERIFY(!text.contains('&'));
     } else {

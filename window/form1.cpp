@@ -50,6 +50,11 @@ QFont SongFont(qreal points, bool bold) {
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(points);
     font.setBold(bold);
+    // Song faces have no bold of their own. Emboldened on a Chinese desktop,
+    // each character grows one pixel wider, and the layout was drawn so; Qt
+    // emboldens without widening, so the pixel is added here.
+    if (bold && !QFontDatabase::bold(font.family(), QStringLiteral("Bold")))
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     // Unhinted glyphs look the same at these sizes and load markedly faster.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
