@@ -239,7 +239,8 @@ void HostileTest::manyClicksKeepMemoryFlat() {
     QCOMPARE(Column(3), k15Over12_3);
     if (UnderAddressSanitizer())
         QSKIP("resident memory is the sanitizer's own here; its leak check stands instead");
-    QVERIFY(rssBefore > 0);
+    if (rssBefore < 0)
+        QSKIP("no /proc/self/status to read resident memory from");
     // A leak of even 200 bytes a round would add 2 MB.
     QVERIFY2(rssAfter - rssBefore < 2048, qPrintable(QString::number(rssAfter - rssBefore)));
 }
