@@ -6,7 +6,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils xdotool imagemagick clang-14 libclang-rt-14-dev
-    python3 binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev)
+    python3 binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file)
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 run_tests() {
