@@ -238,23 +238,11 @@ QFont Form1::DefaultFont() {
 }
 
 void Form1::CalculateSupport() {
-    try {
-        WriteColumn(3, morvath::SupportLevels(text_[0]->text().toStdString(),
-                                              text_[1]->text().toStdString(), prices_,
-                                              QLocale().decimalPoint().toStdString()));
-    } catch (const morvath::Overflow&) {
-        ReportOverflow();
-    }
+    Calculate(3, &morvath::SupportLevels);
 }
 
 void Form1::CalculateResistance() {
-    try {
-        WriteColumn(10, morvath::ResistanceLevels(text_[0]->text().toStdString(),
-                                                  text_[1]->text().toStdString(), prices_,
-                                                  QLocale().decimalPoint().toStdString()));
-    } catch (const morvath::Overflow&) {
-        ReportOverflow();
-    }
+    Calculate(10, &morvath::ResistanceLevels);
 }
 
 void Form1::ClearBoxes() {
@@ -273,15 +261,19 @@ void Form1::OpenHomePage() {
                                  QLatin1String(site::HomePageAddress));
 }
 
-void Form1::WriteColumn(int firstBox, const morvath::LevelColumn& column) {
+void Form1::Calculate(int firstBox, Levels levels) {
+    morvath::LevelColumn column;
+    try {
+        column = levels(text_[0]->text().toStdString(), text_[1]->text().toStdString(), prices_,
+                        QLocale().decimalPoint().toStdString());
+    } catch (const morvath::Overflow&) {
+        QMessageBox::critical(this, windowTitle(),
+                              QStringLiteral("溢出：数值超出了可以计算的范围，没有写入任何结果。"));
+        return;
+    }
     for (std::size_t row = 0; row < column.size(); ++row) {
         QLineEdit* box = text_[firstBox - 1 + static_cast<int>(row)];
         box->setText(QString::fromStdString(column[row]));
         box->setCursorPosition(0); // show where the price begins, not where it ends
     }
-}
-
-void Form1::ReportOverflow() {
-    QMessageBox::critical(this, windowTitle(),
-                          QStringLiteral("溢出：数值超出了可以计算的范围，没有写入任何结果。"));
 }

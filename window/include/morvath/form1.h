@@ -24,8 +24,11 @@ private:
     void ExitProgram();
     void OpenHomePage();
 
-    void WriteColumn(int firstBox, const morvath::LevelColumn& column);
-    void ReportOverflow();
+    using Levels = morvath::LevelColumn (*)(std::string_view, std::string_view,
+                                            morvath::HeldPrices&, std::string_view);
+    // Fills seven boxes from `firstBox` down, or reports an overflow and
+    // writes none.
+    void Calculate(int firstBox, Levels levels);
 
     QLineEdit* text_[16] = {}; // Text1 .. Text16
     morvath::HeldPrices prices_;
