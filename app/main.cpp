@@ -1,11 +1,13 @@
 // Morvath: create the window, show it, and leave the rest to the event loop.
 #include "morvath/form1.h"
+#include "morvath/language.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    morvath::InstallQtTranslations(app);
     QGuiApplication::setDesktopFileName(QStringLiteral(MORVATH_APP_ID));
     // One small image, decoded at start-up; the desktop takes the larger
     // sizes from the installed icon theme.

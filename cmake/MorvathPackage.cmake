@@ -15,10 +15,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MORVATH_HOME_PAGE_ADDRESS}")
 # Library dependencies come from dpkg-shlibdeps; the window needs a Song/Ming
-# style CJK font besides, and the platform plugin to show itself.
+# style CJK font besides, the platform plugin to show itself, and Qt's
+# translations for its standard texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-arphic-gbsn00lp | fonts-arphic-uming | fonts-noto-cjk, qt6-qpa-plugins")
+    "fonts-arphic-gbsn00lp | fonts-arphic-uming | fonts-noto-cjk, qt6-qpa-plugins, qt6-translations-l10n")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

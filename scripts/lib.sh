@@ -5,7 +5,7 @@ MORVATH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running the calculator needs on Debian 12.
 RUN_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev
-    fonts-arphic-gbsn00lp)
+    fonts-arphic-gbsn00lp qt6-translations-l10n)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -23,6 +23,13 @@ ensure_packages() {
     as_root apt-get update -q
     as_root env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Generates a locale such as zh_CN.UTF-8 unless the machine has it.
+ensure_locale() {
+    local name=$1
+    locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}" && return 0
+    as_root localedef -i "${name%%.*}" -f "${name#*.}" "$name"
 }
 
 # configure_and_build BUILD_DIR [cmake options...]

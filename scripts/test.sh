@@ -6,8 +6,11 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils xdotool imagemagick clang-14 libclang-rt-14-dev
-    python3 binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file)
+    python3 binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
+    locales fonts-wqy-zenhei fonts-droid-fallback)
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+# The window is tested on a Chinese desktop too.
+ensure_locale zh_CN.UTF-8
 
 run_tests() {
     ctest --test-dir "$1" --output-on-failure --timeout 900 "${@:2}"

@@ -1,19 +1,28 @@
 // The window through its controls, as a user meets it.
 #include "morvath/form1.h"
+#include "morvath/language.h"
 #include "morvath/line.h"
 #include "window_support.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 
 #include <functional>
@@ -30,6 +39,33 @@ public slots:
 public:
     QList<QUrl> opened;
 };
+
+// The Song faces the window may be drawn in, by their English and their
+// Chinese names (fontconfig lists a face by the desktop language's name).
+bool IsSongFace(const QString& family) {
+    static const QStringList song{"宋体",
+                                  "SimSun",
+                                  "新宋体",
+                                  "NSimSun",
+                                  "AR PL SungtiL GB",
+                                  "文鼎ＰＬ简报宋",
+                                  "Noto Serif CJK SC",
+                                  "AR PL UMing CN",
+                                  "文鼎PL简中明"};
+    return song.contains(family);
+}
+
+// GB2312 Song faces with SimSun's metrics, in which the layout was drawn.
+bool IsGbSongFace(const QString& family) {
+    static const QStringList gbSong{"宋体",    "SimSun",           "新宋体",
+                                    "NSimSun", "AR PL SungtiL GB", "文鼎ＰＬ简报宋"};
+    return gbSong.contains(family);
+}
+
+// The text a tooltip shows, its markup read.
+QString ShownText(const QString& tip) {
+    return QTextDocumentFragment::fromHtml(tip).toPlainText();
+}
 
 // Routes web addresses to `browser` while it lives.
 struct RouteWebTo {
@@ -49,10 +85,11 @@ class Form1Test : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QuietOffscreenSizeHints(); }
+    void initTestCase();
     void init();
     void cleanup();
 
+    void desktop();
     void layout_data();
     void layout();
     void lines_data();
@@ -73,6 +110,16 @@ private slots:
     void overflowIsReportedAndNothingWritten();
     void homePageOpensInTheBrowser();
     void browserFailureIsReported();
+    void doubleClickOnTheLinkOpensOnce();
+    void qtTextsInTheDesktopLanguage();
+    void boxShowsItsStartWhenLeft_data();
+    void boxShowsItsStartWhenLeft();
+    void tooltipShowsTheWholeText_data();
+    void tooltipShowsTheWholeText();
+    void doubleClickSelectsTheNumber_data();
+    void doubleClickSelectsTheNumber();
+    void frameCornersAreClosed_data();
+    void frameCornersAreClosed();
     void accessibleNames();
     // Last: these end an event loop.
     void closingTheWindowEndsTheEventLoop();
@@ -80,6 +127,11 @@ private slots:
 
 private:
     void Click(const QString& name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
+    // Through the window, as the windowing system sends it: two presses and
+    // releases in quick succession, which Qt turns into a double click.
+    void DoubleClick(QWidget* w, QPoint at) {
+        QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {}, w->mapTo(form_.get(), at));
+    }
 
     // Runs the event loop with `action` as its first event; what exec()
     // returned, or 99 if the loop was still running after five seconds.
@@ -93,8 +145,29 @@ private:
     }
 };
 
+void Form1Test::initTestCase() {
+    QuietOffscreenSizeHints();
+    morvath::InstallQtTranslations(*qApp);
+}
+
 void Form1Test::init() {
     OpenWindow();
+}
+
+// The desktop the run was meant for (MORVATH_TEST_DESKTOP): a Chinese one
+// has its locale and more Chinese faces than the Song face, so that choosing
+// among them is put to the test.
+void Form1Test::desktop() {
+    const QString wanted = qEnvironmentVariable("MORVATH_TEST_DESKTOP");
+    if (wanted.isEmpty())
+        QSKIP("no particular desktop asked for");
+    QCOMPARE(QLocale::system().name(), wanted);
+    if (wanted.startsWith(QStringLiteral("zh"))) {
+        const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        QVERIFY2(chinese.size() >= 2, qPrintable(chinese.join(", ")));
+    }
+    QVERIFY2(IsGbSongFace(QFontInfo(Box(1)->font()).family()),
+             qPrintable(QFontInfo(Box(1)->font()).family()));
 }
 
 void Form1Test::cleanup() {
@@ -125,7 +198,7 @@ void Form1Test::layout_data() {
     for (int i = 0; i < 16; ++i) {
         const bool input = i < 2;
         QTest::newRow(qPrintable(QStringLiteral("Text%1").arg(i + 1)))
-            << "QLineEdit" << QRect(boxes[i].left, boxes[i].top, input ? 57 : 71, 25)
+            << "PriceBox" << QRect(boxes[i].left, boxes[i].top, input ? 57 : 71, 25)
             << (input ? QString() : QStringLiteral("0")) << 14.25 << true
             << (boxes[i].red ? red : plain);
     }
@@ -193,8 +266,7 @@ void Form1Test::layout() {
         QCOMPARE(w->size(), label->sizeHint()); // sized to its text
         // In a GB2312 Song face, to the pixel the size the layout was drawn
         // with: bold characters one pixel wider, as emboldened there.
-        const QStringList gbSong{"SimSun", "NSimSun", "AR PL SungtiL GB"};
-        if (rect.width() > 0 && gbSong.contains(QFontInfo(w->font()).family()))
+        if (rect.width() > 0 && IsGbSongFace(QFontInfo(w->font()).family()))
             QCOMPARE(w->size(), rect.size());
         QCOMPARE(w->focusPolicy(), Qt::NoFocus);
         QVERIFY(!text.contains('&'));
@@ -214,10 +286,7 @@ void Form1Test::layout() {
     }
     QCOMPARE(w->font().pointSizeF(), points);
     QCOMPARE(w->font().bold(), bold);
-    const QStringList song{
-        "宋体", "SimSun", "NSimSun", "AR PL SungtiL GB", "Noto Serif CJK SC", "AR PL UMing CN"};
-    QVERIFY2(song.contains(QFontInfo(w->font()).family()),
-             qPrintable(QFontInfo(w->font()).family()));
+    QVERIFY2(IsSongFace(QFontInfo(w->font()).family()), qPrintable(QFontInfo(w->font()).family()));
 
     const QPalette::ColorRole role =
         qobject_cast<QLineEdit*>(w) ? QPalette::Text : QPalette::WindowText;
@@ -444,7 +513,215 @@ void Form1Test::browserFailureIsReported() {
     Click(QStringLiteral("Label20"));
     QCOMPARE(watch_->seen.size(), 1);
     QVERIFY(watch_->seen.first().contains(QStringLiteral(MORVATH_HOME_PAGE_ADDRESS)));
+    // The address can be selected and copied, by mouse and by keyboard.
+    QVERIFY(watch_->interactions.first().testFlag(Qt::TextSelectableByMouse));
+    QVERIFY(watch_->interactions.first().testFlag(Qt::TextSelectableByKeyboard));
     QVERIFY(form_->isVisible());
+}
+
+void Form1Test::doubleClickOnTheLinkOpensOnce() {
+    Browser browser;
+    const RouteWebTo route(&browser, "open");
+    QWidget* link = Find(QStringLiteral("Label20"));
+    DoubleClick(link, link->rect().center());
+    QCOMPARE(browser.opened.size(), 1);
+    // A click after it is a click again.
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                      link->mapTo(form_.get(), link->rect().center()));
+    QCOMPARE(browser.opened.size(), 2);
+}
+
+// Standard buttons and the edit boxes' menu in the desktop's language:
+// Chinese under a Chinese locale, English otherwise.
+void Form1Test::qtTextsInTheDesktopLanguage() {
+    const bool chinese = QLocale().language() == QLocale::Chinese;
+    Type(1, QStringLiteral("10"));
+    Type(2, QStringLiteral("1e400"));
+    watch_->Expect(1);
+    Click(QStringLiteral("Command1"));
+    QCOMPARE(watch_->buttons.size(), 1);
+    const bool traditional = QLocale().script() == QLocale::TraditionalChineseScript;
+    const QString ok = !chinese ? "OK" : traditional ? "確定" : "确定";
+    QCOMPARE(watch_->buttons.first(), QStringList{ok});
+
+    const std::unique_ptr<QMenu> menu(Box(1)->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    QVERIFY(!texts.isEmpty());
+    for (const QString& text : texts) {
+        bool han = false;
+        for (QChar c : text)
+            han = han || (c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff);
+        QVERIFY2(han == chinese, qPrintable(text));
+    }
+}
+
+// However a box was left, it shows where its text begins; while it has the
+// focus, it behaves as any edit box.
+void Form1Test::boxShowsItsStartWhenLeft_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("typed, then Tab") << 1 << "type";
+    QTest::newRow("typed, then a click elsewhere") << 2 << "click";
+    QTest::newRow("tabbed through") << 12 << "tab";
+    QTest::newRow("Select All, Copy, then Tab") << 5 << "select";
+    QTest::newRow("End, then Shift+Tab") << 16 << "end";
+}
+
+void Form1Test::boxShowsItsStartWhenLeft() {
+    QFETCH(int, box);
+    QFETCH(QString, how);
+    Type(1, QStringLiteral("3245.67"));
+    Type(2, QStringLiteral("3220.66044134766"));
+    Find<QPushButton>(QStringLiteral("Command1"))->click();
+    Find<QPushButton>(QStringLiteral("Command2"))->click();
+    QLineEdit* edit = Box(box);
+    // None of these fit their boxes: the end would hide the start.
+    QVERIFY(edit->fontMetrics().horizontalAdvance(edit->text()) > edit->width());
+
+    edit->setFocus();
+    if (how == "type") {
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("3245.67"));
+    } else if (how == "click") {
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("3220.66044134766"));
+    } else if (how == "tab") {
+        Box(11)->setFocus();
+        QTest::keyClick(Box(11), Qt::Key_Tab); // Tab selects the whole text
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QVERIFY(edit->hasSelectedText());
+    } else if (how == "select") {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), edit->text());
+    } else {
+        QTest::keyClick(edit, Qt::Key_End);
+    }
+    // Focused, the box shows the end, where the cursor is.
+    QCOMPARE(edit->cursorPosition(), edit->text().size());
+    QVERIFY(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() > edit->width() / 2);
+
+    if (how == "click")
+        QTest::mouseClick(Find(QStringLiteral("Command3"))->window()->windowHandle(),
+                          Qt::LeftButton, {}, Box(9)->geometry().center());
+    else if (how == "end")
+        QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != edit);
+    QCOMPARE(edit->cursorPosition(), 0);
+    QVERIFY(!edit->hasSelectedText());
+    QVERIFY(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < edit->width() / 4);
+}
+
+void Form1Test::tooltipShowsTheWholeText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("price") << "3220.66044134766"
+                           << "3220.66044134766";
+    QTest::newRow("markup stays text") << "<b>12</b> & <br>"
+                                       << "<b>12</b> & <br>";
+    QTest::newRow("blanks kept") << "1  2"
+                                 << "1  2";
+    const QString huge = QStringLiteral("1234567890").repeated(100 * 1024);
+    QTest::newRow("a megabyte, shortened") << huge << huge.left(200) + QChar(0x2026);
+}
+
+void Form1Test::tooltipShowsTheWholeText() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QLineEdit* edit = Box(6);
+    QCOMPARE(ShownText(edit->toolTip()), QStringLiteral("0"));
+    QApplication::clipboard()->setText(text);
+    edit->selectAll();
+    edit->paste();
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(ShownText(edit->toolTip()), shown);
+
+    // Resting the pointer on the box shows it.
+    const QPoint at = edit->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(ShownText(QToolTip::text()), shown);
+    QToolTip::hideText();
+
+    // It follows the text: a calculation, and an empty box has none.
+    Type(1, QStringLiteral("15"));
+    Type(2, QStringLiteral("12.3"));
+    Find<QPushButton>(QStringLiteral("Command1"))->click();
+    QCOMPARE(ShownText(edit->toolTip()), k15Over12_3.at(3));
+    Find<QPushButton>(QStringLiteral("Command3"))->click();
+    QCOMPARE(edit->toolTip(), QString());
+}
+
+void Form1Test::doubleClickSelectsTheNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("at"); // the character double-clicked
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("digits before the period") << "3220.66044134766" << 1 << "3220.66044134766";
+    QTest::newRow("digits after it") << "3220.66044134766" << 5 << "3220.66044134766";
+    QTest::newRow("sign and exponent") << "-1.5E-07" << 3 << "-1.5E-07";
+    QTest::newRow("full width") << "１２．３" << 0 << "１２．３";
+    QTest::newRow("number before words") << "12.3 元" << 1 << "12.3";
+    QTest::newRow("a word stays a word") << "12.3 abc" << 6 << "abc";
+}
+
+void Form1Test::doubleClickSelectsTheNumber() {
+    QFETCH(QString, text);
+    QFETCH(int, at);
+    QFETCH(QString, selected);
+    QLineEdit* edit = Box(3);
+    edit->setText(text);
+    edit->setCursorPosition(0);
+    // The middle of the character, found where its cursor positions lie.
+    edit->setCursorPosition(at);
+    const int left = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    edit->setCursorPosition(at + 1);
+    const int right = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    edit->setCursorPosition(0);
+    const QPoint point((left + right) / 2, edit->height() / 2);
+
+    DoubleClick(edit, point);
+    QCOMPARE(edit->selectedText(), selected);
+    // A third click selects the whole line, as ever.
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, edit->mapTo(form_.get(), point));
+    QCOMPARE(edit->selectedText(), text);
+}
+
+// The results frame at scale 1 and 2: every corner painted in the frame's
+// colour, and the lines one device pixel thick per scale unit.
+void Form1Test::frameCornersAreClosed_data() {
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+}
+
+void Form1Test::frameCornersAreClosed() {
+    QFETCH(int, scale);
+    QPixmap pixmap(form_->size() * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::white);
+    form_->render(&pixmap);
+    const QImage image = pixmap.toImage();
+    const QColor frame = Find<Line>(QStringLiteral("Line1"))->color();
+    const auto painted = [&](int x, int y) { // a logical pixel, all its device pixels
+        for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx)
+                if (image.pixelColor(x * scale + dx, y * scale + dy) != frame)
+                    return false;
+        return true;
+    };
+    for (const QPoint corner : {QPoint(8, 144), QPoint(312, 144), QPoint(8, 376), QPoint(312, 376)})
+        QVERIFY2(painted(corner.x(), corner.y()),
+                 qPrintable(QStringLiteral("corner %1,%2").arg(corner.x()).arg(corner.y())));
+    // Nothing beyond the corners, and each side one pixel thick.
+    QVERIFY(!painted(313, 376) && !painted(312, 377) && !painted(7, 144) && !painted(8, 143));
+    QVERIFY(painted(160, 144) && !painted(160, 143) && !painted(160, 145));
+    QVERIFY(painted(312, 260) && !painted(311, 260) && !painted(313, 260));
 }
 
 void Form1Test::accessibleNames() {

@@ -28,7 +28,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-arphic-gbsn00lp; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-arphic-gbsn00lp qt6-translations-l10n; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 

@@ -39,6 +39,8 @@ public:
 
     QStringList seen, unexpected;
     QList<QMessageBox::Icon> icons;
+    QList<QStringList> buttons;                   // each box's button texts
+    QList<Qt::TextInteractionFlags> interactions; // and how its text can be used
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -50,6 +52,12 @@ protected:
                 --expected_;
                 seen << text;
                 icons << (box ? box->icon() : QMessageBox::NoIcon);
+                QStringList names;
+                if (box)
+                    for (const QAbstractButton* button : box->buttons())
+                        names << button->text();
+                buttons << names;
+                interactions << (box ? box->textInteractionFlags() : Qt::NoTextInteraction);
             } else {
                 unexpected << text;
             }

@@ -1,7 +1,11 @@
 #include "controls.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextDocument>
+
+#include <utility>
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
     // Windows users press Enter on a focused button; Qt only clicks with Space.
@@ -14,16 +18,108 @@ void CommandButton::keyPressEvent(QKeyEvent* event) {
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
         event->accept();
-    else
+    } else {
         QLabel::mousePressEvent(event);
+    }
+}
+
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A double click arrives as press, release, double click, release: the
+    // first pair was the click, the second must not be another. (QWidget
+    // would take the double click for a press.)
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = false;
+        event->accept();
+    } else {
+        QLabel::mouseDoubleClickEvent(event);
+    }
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     // A click is a press and a release over the label.
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-    else
+    if (event->button() == Qt::LeftButton) {
+        if (std::exchange(pressed_, false) && rect().contains(event->position().toPoint()))
+            emit clicked();
+    } else {
         QLabel::mouseReleaseEvent(event);
+    }
+}
+
+namespace {
+
+// What a written price is made of, in ASCII or typed full width.
+bool InPrice(QChar c) {
+    switch (c.unicode()) {
+    case '.':
+    case '+':
+    case '-':
+    case 'E':
+    case 'e':
+    case 0xFF0E:
+    case 0xFF0B:
+    case 0xFF0D:
+    case 0xFF25:
+    case 0xFF45:
+        return true;
+    default:
+        return c.isDigit();
+    }
+}
+
+// The longest run of price characters touching `pos`, if it holds a digit.
+std::pair<qsizetype, qsizetype> PriceAround(const QString& text, qsizetype pos) {
+    qsizetype start = pos, end = pos;
+    while (start > 0 && InPrice(text[start - 1]))
+        --start;
+    while (end < text.size() && InPrice(text[end]))
+        ++end;
+    for (qsizetype i = start; i < end; ++i)
+        if (text[i].isDigit())
+            return {start, end - start};
+    return {pos, 0};
+}
+
+// Past this a tooltip shows the start of the text and an ellipsis: a pasted
+// megabyte would only cost time to lay out and fill the screen.
+constexpr qsizetype kTipLength = 200;
+
+} // namespace
+
+PriceBox::PriceBox(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, &PriceBox::ShowTextAsTip);
+}
+
+void PriceBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A trader reads a price from its first digits: once the box is left,
+    // show them, not the end the cursor scrolled to. A context menu of the
+    // box's own leaves it as it is, or Copy would lose its selection.
+    if (event->reason() != Qt::PopupFocusReason)
+        setCursorPosition(0);
+}
+
+void PriceBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Qt selects a word (the digits before the period) and arms the triple
+    // click that selects the line; the whole number is selected instead.
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const auto [start, length] = PriceAround(text(), cursorPositionAt(event->position().toPoint()));
+    if (length > 0)
+        setSelection(static_cast<int>(start), static_cast<int>(length));
+}
+
+void PriceBox::ShowTextAsTip(const QString& text) {
+    if (text.isEmpty()) {
+        setToolTip(QString());
+        return;
+    }
+    QString shown = text.left(kTipLength);
+    if (text.size() > kTipLength)
+        shown += QChar(0x2026);
+    // As plain text, whatever it looks like: a tooltip would read "<b>" as markup.
+    setToolTip(Qt::convertFromPlainText(shown, Qt::WhiteSpacePre));
 }

@@ -1,8 +1,9 @@
-// The two controls that need more than Qt's own: a button that Enter clicks
-// as well as Space, and a label that can be clicked.
+// The controls that need more than Qt's own: a button that Enter clicks as
+// well as Space, a label that can be clicked, and a box for a price.
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 class CommandButton : public QPushButton {
@@ -26,5 +27,26 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A line edit that reads like a price: it shows the start of its text when
+// it is not being edited, its whole text as a tooltip, and a double click
+// selects the whole number.
+class PriceBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit PriceBox(QWidget* parent);
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void ShowTextAsTip(const QString& text);
 };

@@ -27,19 +27,39 @@ QPoint At(int left, int top) {
 
 const QColor kRed(255, 0, 0);
 
+// The Song faces the layout was drawn in or nearest to it, best first.
+constexpr const char* kSongFaces[] = {
+    "宋体", "SimSun", "NSimSun", "AR PL SungtiL GB", "Noto Serif CJK SC", "AR PL UMing CN"};
+
+// Whether a face's name says it is a Song (Ming) face, in Chinese or English.
+bool NamedLikeSong(const QString& family) {
+    for (const char* word : {"宋", "明", "Song", "Sung", "Ming", "Serif"})
+        if (family.contains(QString::fromUtf8(word), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 // The Song face the layout was drawn in, or the nearest Song/Ming face
-// installed, or else any face that covers Simplified Chinese. Looked up once
-// in the list of installed faces: asking for a face that is not installed
-// sends fontconfig through its substitution rules, the largest cost of
-// starting up.
+// installed, or else any face that covers Simplified Chinese, a Song face
+// first. Looked up once in the list of installed faces: asking for a face
+// that is not installed sends fontconfig through its substitution rules, the
+// largest cost of starting up.
 QString SongFamily() {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
-        for (const char* name : {"宋体", "SimSun", "NSimSun", "AR PL SungtiL GB",
-                                 "Noto Serif CJK SC", "AR PL UMing CN"})
+        for (const char* name : kSongFaces)
             if (installed.contains(QString::fromUtf8(name)))
                 return QString::fromUtf8(name);
+        // The list names each face in the desktop's language (文鼎ＰＬ简报宋
+        // under zh_CN for AR PL SungtiL GB); its other names are aliases,
+        // which Qt resolves when asked for the family.
+        for (const char* name : kSongFaces)
+            if (QFontDatabase::hasFamily(QString::fromUtf8(name)))
+                return QString::fromUtf8(name);
         const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        for (const QString& name : chinese)
+            if (NamedLikeSong(name))
+                return name;
         return chinese.isEmpty() ? QString() : chinese.first();
     }();
     return family;
@@ -162,7 +182,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     const QFont smallBold = SongFont(9, true);
 
     for (int i = 0; i < 16; ++i) {
-        auto* box = new QLineEdit(this);
+        auto* box = new PriceBox(this);
         box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         box->setFont(large);
         box->setMaxLength(std::numeric_limits<int>::max()); // no limit on what may be typed
@@ -255,10 +275,15 @@ void Form1::ExitProgram() {
 }
 
 void Form1::OpenHomePage() {
-    if (!QDesktopServices::openUrl(QUrl(QLatin1String(site::HomePageAddress))))
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("无法打开网页浏览器。\n请手动访问 ") +
-                                 QLatin1String(site::HomePageAddress));
+    if (QDesktopServices::openUrl(QUrl(QLatin1String(site::HomePageAddress))))
+        return;
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    QStringLiteral("无法打开网页浏览器。\n请手动访问 ") +
+                        QLatin1String(site::HomePageAddress),
+                    QMessageBox::Ok, this);
+    // So that the address can be copied into a browser by hand.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
 }
 
 void Form1::Calculate(int firstBox, Levels levels) {
