@@ -1,0 +1,84 @@
+# The Windows program's folder: Morvath.exe with the Qt DLLs, the plugins it
+# loads, Qt's Chinese translations and the licences, laid out at build time
+# beside the program (so build-windows/Morvath.exe runs as it is) and by
+# `cmake --install` for the zip and the installer.
+set_target_properties(morvath PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
+
+set(MORVATH_QT_TRANSLATIONS_DIR "/usr/share/qt6/translations" CACHE PATH
+    "Folder with Qt's .qm translations to ship (Debian's qt6-translations-l10n)")
+set(MORVATH_QT_TRANSLATIONS_LICENSE "/usr/share/doc/qt6-translations-l10n/copyright" CACHE FILEPATH
+    "Licence of those translations")
+set(_translations
+    "${MORVATH_QT_TRANSLATIONS_DIR}/qtbase_zh_CN.qm"
+    "${MORVATH_QT_TRANSLATIONS_DIR}/qtbase_zh_TW.qm")
+foreach(file IN LISTS _translations ITEMS "${MORVATH_QT_TRANSLATIONS_LICENSE}")
+    if(NOT EXISTS "${file}")
+        message(FATAL_ERROR "${file} is missing: install qt6-translations-l10n")
+    endif()
+endforeach()
+
+set(_dlls $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
+set(_platform $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
+set(_style $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
+set(_licenses "${QT6_INSTALL_PREFIX}/licenses")
+
+set(_dir "${PROJECT_BINARY_DIR}")
+add_custom_command(TARGET morvath POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${_dlls} "${_dir}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${_dir}/platforms" "${_dir}/styles"
+        "${_dir}/translations" "${_dir}/licenses/qt-translations"
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${_platform} "${_dir}/platforms"
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${_style} "${_dir}/styles"
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${_translations} "${_dir}/translations"
+    COMMAND "${CMAKE_COMMAND}" -E copy_directory "${_licenses}" "${_dir}/licenses/qt"
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${MORVATH_QT_TRANSLATIONS_LICENSE}"
+        "${_dir}/licenses/qt-translations/copyright"
+    VERBATIM)
+
+install(TARGETS morvath RUNTIME DESTINATION .)
+install(FILES ${_dlls} DESTINATION .)
+install(FILES ${_platform} DESTINATION platforms)
+install(FILES ${_style} DESTINATION styles)
+install(FILES ${_translations} DESTINATION translations)
+install(DIRECTORY "${_licenses}/" DESTINATION licenses/qt)
+install(FILES "${MORVATH_QT_TRANSLATIONS_LICENSE}" DESTINATION licenses/qt-translations)
+
+unset(_translations)
+unset(_dlls)
+unset(_platform)
+unset(_style)
+unset(_licenses)
+unset(_dir)
+
+# `cmake --build build-windows --target dist`: the portable zip and the
+# installer in dist/.
+find_program(MORVATH_MAKENSIS makensis)
+set(MORVATH_PUBLISHER "Morvath")
+set(_stage "${PROJECT_BINARY_DIR}/stage")
+set(_dist "${PROJECT_BINARY_DIR}/dist")
+set(_name "Morvath-${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}${PROJECT_VERSION_PATCH}-win64")
+set(_nsis "${PROJECT_SOURCE_DIR}/resources/windows")
+add_custom_target(dist
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${_stage}" "${_dist}"
+    COMMAND "${CMAKE_COMMAND}" --install "${PROJECT_BINARY_DIR}" --prefix "${_stage}/Morvath"
+        --strip
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${_dist}"
+    COMMAND "${CMAKE_COMMAND}" -E chdir "${_stage}"
+        "${CMAKE_COMMAND}" -E tar cf "${_dist}/${_name}.zip" --format=zip Morvath
+    COMMAND "${CMAKE_COMMAND}" -DSOURCE=${_stage}/Morvath -DFILES=${_stage}/files.nsh
+        -DUNFILES=${_stage}/unfiles.nsh -P "${_nsis}/nsis_lists.cmake"
+    COMMAND "${MORVATH_MAKENSIS}" -V2 -INPUTCHARSET UTF8
+        "-DVERSION=${PROJECT_VERSION}"
+        "-DDISPLAY_VERSION=${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}${PROJECT_VERSION_PATCH}"
+        "-DPUBLISHER=${MORVATH_PUBLISHER}"
+        "-DFILES=${_stage}/files.nsh" "-DUNFILES=${_stage}/unfiles.nsh"
+        "-DICON=${PROJECT_SOURCE_DIR}/resources/icons/morvath.ico"
+        "-DOUTFILE=${_dist}/${_name}-setup.exe"
+        "${_nsis}/morvath.nsi"
+    DEPENDS morvath
+    COMMENT "Making the zip and the installer in ${_dist}"
+    VERBATIM)
+unset(_stage)
+unset(_dist)
+unset(_name)
+unset(_nsis)

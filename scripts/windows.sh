@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds Morvath.exe for 64-bit Windows and tests it under Wine: installs
+# what is missing, builds the Qt kit or reuses it (scripts/windows-kit.sh),
+# cross-builds, makes the zip and the installer, runs the Windows tests.
+# Leaves build-windows/Morvath.exe in its runnable folder and
+# build-windows/dist/ with the zip and the installer.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-translations-l10n
+    gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    googletest wine wine64 nsis python3 python3-pefile
+    xvfb xauth x11-utils xdotool xclip imagemagick fonts-arphic-gbsn00lp)
+ensure_packages "${WINDOWS_PACKAGES[@]}"
+
+echo "== Qt kit for Windows"
+kit=$(bash "$MORVATH_ROOT/scripts/windows-kit.sh" | tail -1)
+
+echo "== cross build"
+dir="$MORVATH_ROOT/build-windows"
+linux_program=
+[ -x "$MORVATH_ROOT/build/app/morvath" ] && linux_program="$MORVATH_ROOT/build/app/morvath"
+cmake -S "$MORVATH_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$kit/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$MORVATH_ROOT/cmake/mingw-w64-x86_64.cmake" \
+    -DBUILD_TESTING=ON -DMORVATH_LINUX_PROGRAM="$linux_program"
+cmake --build "$dir" --parallel
+cmake --build "$dir" --target dist
+
+echo "== tests under Wine"
+# A new Wine prefix each run, in the build folder.
+export WINEPREFIX="$dir/wineprefix"
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
+    set -euo pipefail
+    source "$1/tests/windows/wine-env.sh"
+    if ! out=$(wine_step 300 wineboot -i 2>&1); then
+        echo "Wine could not make its prefix in $WINEPREFIX:" >&2
+        echo "$out" >&2
+        exit 1
+    fi
+    wine_step 60 wineserver -w
+    ctest --test-dir "$2" --output-on-failure
+' bash "$MORVATH_ROOT" "$dir"

@@ -1,0 +1,103 @@
+#!/usr/bin/python3
+"""Reads Morvath.exe and the DLLs of its folder as Windows will: the version
+record, the icons and the subsystem of the program, and that every DLL any of
+them imports is in the folder or one of Windows' own.
+usage: check_pe.py PROGRAM_FOLDER"""
+import pathlib
+import struct
+import sys
+
+import pefile
+
+folder = pathlib.Path(sys.argv[1])
+exe = folder / "Morvath.exe"
+failures = []
+
+
+def expect(what, got, want):
+    if got != want:
+        failures.append(f"{what}: got {got!r}, want {want!r}")
+
+
+pe = pefile.PE(str(exe))
+expect("machine", pe.FILE_HEADER.Machine, pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_AMD64"])
+expect("subsystem", pe.OPTIONAL_HEADER.Subsystem,
+       pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"])
+
+# The fixed part of the version record.
+fixed = pe.VS_FIXEDFILEINFO[0]
+expect("FILEVERSION", (fixed.FileVersionMS >> 16, fixed.FileVersionMS & 0xFFFF,
+                       fixed.FileVersionLS >> 16, fixed.FileVersionLS & 0xFFFF), (1, 0, 0, 0))
+expect("PRODUCTVERSION", (fixed.ProductVersionMS >> 16, fixed.ProductVersionMS & 0xFFFF,
+                          fixed.ProductVersionLS >> 16, fixed.ProductVersionLS & 0xFFFF),
+       (1, 0, 0, 0))
+
+# The string table and the translation.
+tables, translations = {}, []
+for info in pe.FileInfo[0]:
+    if info.Key == b"StringFileInfo":
+        for table in info.StringTable:
+            tables[table.LangID.decode()] = {k.decode(): v.decode() for k, v in table.entries.items()}
+    elif info.Key == b"VarFileInfo":
+        for var in info.Var:
+            translations.extend(var.entry.values())
+expect("string tables", sorted(tables), ["080404b0"])
+strings = tables.get("080404b0", {})
+for key, want in [("FileVersion", "1.00"), ("ProductVersion", "1.00"),
+                  ("InternalName", "Morvath"), ("OriginalFilename", "Morvath.exe")]:
+    expect(key, strings.get(key), want)
+expect("Translation", translations, ["0x0804 0x04b0"])
+
+# The icon group: its images' sizes and colour depths.
+RT_ICON, RT_GROUP_ICON = 3, 14
+icons, groups = {}, []
+for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+    for name in kind.directory.entries:
+        for lang in name.directory.entries:
+            data = pe.get_data(lang.data.struct.OffsetToData, lang.data.struct.Size)
+            if kind.id == RT_ICON:
+                icons[name.id] = data
+            elif kind.id == RT_GROUP_ICON:
+                groups.append(data)
+expect("icon groups", len(groups), 1)
+images = []
+if groups:
+    _, _, count = struct.unpack_from("<HHH", groups[0], 0)
+    for i in range(count):
+        w, h, colours, _, planes, bits, size, ident = struct.unpack_from("<BBBBHHIH", groups[0],
+                                                                         6 + 14 * i)
+        images.append((w or 256, h or 256, bits))
+        if ident not in icons or len(icons[ident]) != size:
+            failures.append(f"icon image {ident} missing or of the wrong size")
+expect("icon images", sorted(images), [(32, 32, 8), (48, 48, 32)])
+
+# Every import resolves inside the folder or to Windows' own DLLs.
+WINDOWS = {
+    "advapi32", "authz", "bcrypt", "comctl32", "comdlg32", "crypt32", "d2d1", "d3d11",
+    "d3d12", "d3d9", "dcomp", "dwmapi", "dwrite", "dxgi", "gdi32", "imm32", "kernel32",
+    "mpr", "msvcrt", "netapi32", "ntdll", "ole32", "oleaut32", "rpcrt4", "secur32",
+    "setupapi", "shcore", "shell32", "shlwapi", "user32", "userenv", "uxtheme", "version",
+    "winmm", "winspool.drv", "ws2_32", "wtsapi32", "dnsapi", "iphlpapi", "ucrtbase",
+}
+shipped = {p.relative_to(folder): p for p in folder.rglob("*") if p.suffix.lower() in (".exe", ".dll")}
+names_in_folder = {p.name.lower() for p in folder.glob("*.dll")}
+for rel, path in sorted(shipped.items()):
+    if rel.parent == pathlib.Path(".") and rel.suffix.lower() == ".exe" and rel.name != "Morvath.exe":
+        continue  # only the program itself is shipped as an .exe
+    binary = pefile.PE(str(path), fast_load=True)
+    binary.parse_data_directories(directories=[
+        pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_IMPORT"],
+        pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT"]])
+    imports = [e.dll.decode().lower() for e in getattr(binary, "DIRECTORY_ENTRY_IMPORT", [])]
+    imports += [e.dll.decode().lower() for e in getattr(binary, "DIRECTORY_ENTRY_DELAY_IMPORT", [])]
+    for dll in imports:
+        stem = dll[:-4] if dll.endswith(".dll") else dll
+        if dll in names_in_folder or stem in WINDOWS or stem.startswith(("api-ms-win-", "ext-ms-")):
+            continue
+        failures.append(f"{rel} needs {dll}, which is neither in the folder nor Windows' own")
+    print(f"{rel}: {len(imports)} DLLs imported, all found")
+
+for failure in failures:
+    print("FAIL:", failure)
+print(f"{exe.name}: version 1.0.0.0 / \"1.00\", 080404b0, icons {sorted(images)}, GUI subsystem")
+sys.exit(1 if failures else 0)

@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# Morvath.exe as a user meets it, under Wine on Xvfb: the window's size and
+# that it cannot be resized; a calculation typed and clicked, the fourteen
+# boxes read back through the clipboard and compared with the Linux
+# program's; an overflow; the home-page link reaching the browser; Exit and
+# the close command ending the program with status 0; the window at 150%.
+# usage: user_test.sh PROGRAM_FOLDER HOME_PAGE_ADDRESS SCREENSHOT_DIR [LINUX_PROGRAM]
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+folder=$1 address=$2 shots=$3 linux=${4:-}
+mkdir -p "$shots"
+
+if [ -z "${MORVATH_IN_XVFB:-}" ]; then
+    export MORVATH_IN_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+fi
+source "$here/wine-env.sh"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    wine_step 30 wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The visible windows titled as ours (the window, and any message box).
+windows() { xdotool search --onlyvisible --name '^Morvath— ' 2>/dev/null || true; }
+
+# start COMMAND...: starts the program, waits for its window; sets pid, id.
+start() {
+    "$@" &
+    pid=$!
+    id=
+    for _ in $(seq 300); do
+        id=$(windows | head -1)
+        [ -n "$id" ] && break
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window showed"
+        sleep 0.1
+    done
+    [ -n "$id" ] || fail "no window within 30 s: $*"
+    sleep 1 # the first frame
+}
+
+# finish: waits for the program to end by itself; fails unless its status is 0.
+finish() {
+    local status=0
+    for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && fail "the program is still running: $1"
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "$1 ended the program with status $status"
+    echo "$1: the program ended with status 0"
+}
+
+size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+at() { xdotool mousemove --window "$id" "$1" "$2" click 1; sleep 0.2; }
+key() { xdotool key --clearmodifiers "$@"; sleep 0.2; }
+
+# The text of the box whose centre is at X Y, through the clipboard.
+box_text() {
+    printf 'stale' | xclip -selection clipboard
+    at "$1" "$2"
+    key ctrl+a ctrl+c
+    timeout 5 xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# The fourteen result boxes, support column then resistance column.
+read_boxes() {
+    local row
+    for row in 0 1 2 3 4 5 6; do box_text 115 $((164 + 32 * row)); echo; done
+    for row in 0 1 2 3 4 5 6; do box_text 269 $((164 + 32 * row)); echo; done
+}
+
+# A first calculation: 15 and 12.3, both columns.
+calculate() {
+    at 116 60 && key ctrl+a && xdotool type 15
+    at 268 60 && key ctrl+a && xdotool type 12.3
+    at 116 112
+    at 268 112
+}
+
+if [ -n "$linux" ]; then
+    start env QT_QPA_PLATFORM=xcb "$linux"
+    calculate
+    read_boxes >"$work/linux.txt"
+    at 212 400
+    finish "Linux program, Exit"
+fi
+
+cd "$folder"
+start wine Morvath.exe
+[ "$(size_of "$id")" = 320x475 ] || fail "the window is $(size_of "$id"), not 320x475"
+hints=$(xprop -id "$id" WM_NORMAL_HINTS)
+grep -q "minimum size: 320 by 475" <<<"$hints" && grep -q "maximum size: 320 by 475" <<<"$hints" ||
+    fail "the window can be resized: $hints"
+echo "window 320x475, fixed size"
+
+calculate
+read_boxes >"$work/windows.txt"
+import -window "$id" "$shots/morvath-windows.png"
+# The resistance column is written top down from the high: the same prices.
+expected=$(printf '%s\n' 15 14.4843000364304 13.9686000728607 13.6500000953674 13.3314001178741 \
+    12.8157001543045 12.3 15 14.4843000364304 13.9686000728607 13.6500000953674 \
+    13.3314001178741 12.8157001543045 12.3)
+[ "$(cat "$work/windows.txt")" = "$expected" ] ||
+    fail "the boxes read $(tr '\n' ' ' <"$work/windows.txt")"
+if [ -n "$linux" ]; then
+    cmp -s "$work/linux.txt" "$work/windows.txt" ||
+        fail "Windows and Linux differ: $(diff "$work/linux.txt" "$work/windows.txt" | tr '\n' ' ')"
+    echo "the fourteen boxes equal the Linux program's"
+fi
+
+# An overflow: a message box, nothing written, the calculator still there.
+at 268 60 && key ctrl+a && xdotool type 1e400
+at 116 112
+for _ in $(seq 50); do [ "$(windows | wc -l)" -ge 2 ] && break; sleep 0.1; done
+[ "$(windows | wc -l)" -ge 2 ] || fail "no message box after an overflow"
+box=$(windows | grep -vx "$id" | head -1)
+sleep 0.5
+import -window "$box" "$shots/overflow-windows.png"
+xdotool windowfocus "$box" 2>/dev/null || true
+key Return
+for _ in $(seq 50); do [ "$(windows | wc -l)" -eq 1 ] && break; sleep 0.1; done
+[ "$(windows | wc -l)" -eq 1 ] || fail "the message box did not close"
+read_boxes >"$work/after.txt"
+cmp -s "$work/windows.txt" "$work/after.txt" || fail "an overflow changed the boxes"
+echo "overflow: message box shown, nothing written"
+
+# The home-page link, to a browser that only records its address.
+cat >"$work/browser" <<EOS
+#!/bin/sh
+printf '%s\n' "\$@" >"$work/opened"
+EOS
+chmod +x "$work/browser"
+wine_step 60 wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser" /f >/dev/null
+at 40 432
+for _ in $(seq 100); do [ -s "$work/opened" ] && break; sleep 0.1; done
+[ "$(cat "$work/opened" 2>/dev/null)" = "$address" ] ||
+    fail "the browser was given '$(cat "$work/opened" 2>/dev/null)', not $address"
+echo "link: the browser was given $address"
+
+at 212 400
+finish "Exit (Command4)"
+
+# The close command, as the title bar's close box or Alt+F4 gives it.
+start wine Morvath.exe
+xdotool windowfocus --sync "$id" 2>/dev/null || true
+key alt+F4
+finish "the close command"
+
+# At 150%, the common setting of Windows laptops.
+wine_step 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
+start wine Morvath.exe
+scaled=$(size_of "$id")
+import -window "$id" "$shots/morvath-windows@150.png"
+# The results frame's top line (y = 144): a column across it holds only
+# dark and light pixels, none half way.
+column=$(import -window "$id" -crop "1x12+300+210" -colorspace Gray -depth 8 txt:- |
+    awk -F'[(),]' '/^[0-9]/ {v=$3; printf "%s ", (v < 80) ? "dark" : (v > 200) ? "light" : "grey"}')
+at 318 600
+finish "Exit at 150%"
+wine_step 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null
+[ "$scaled" = 480x712 ] || fail "at 150% the window is $scaled, not 480x712"
+grep -q dark <<<"$column" && ! grep -q grey <<<"$column" ||
+    fail "the frame line is not crisp at 150%: $column"
+echo "150%: window 480x712, frame line crisp ($column)"

@@ -1,0 +1,22 @@
+# Sourced by the Windows test scripts: how every Wine step runs here.
+# - Crashes end the program with a failure status instead of waiting in
+#   Wine's debugger; no Mono or Gecko prompts; no desktop menu entries made
+#   on the host for what an installer puts in the Start menu.
+# - Every step has a time limit, so that a Wine that hangs fails the test.
+: "${WINEPREFIX:?WINEPREFIX is not set: run the Windows tests through scripts/windows.sh}"
+[ -d "$WINEPREFIX" ] || { echo "no Wine prefix at $WINEPREFIX" >&2; exit 1; }
+[ -n "${DISPLAY:-}" ] || { echo "no X display for Wine (DISPLAY is not set)" >&2; exit 1; }
+export WINEPREFIX
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
+export WINEARCH=win64
+# Wine keeps QT_* for itself; WINEQT_X reaches the program as QT_X. Without
+# a console, QtTest would log to the debugger channel.
+export WINEQT_FORCE_STDERR_LOGGING=1
+
+# wine_step SECONDS COMMAND...: a Wine command with a time limit.
+wine_step() {
+    local limit=$1
+    shift
+    timeout --kill-after=10 "$limit" "$@"
+}
