@@ -23,7 +23,7 @@ set(_style $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
 set(_licenses "${QT6_INSTALL_PREFIX}/licenses")
 
 set(_dir "${PROJECT_BINARY_DIR}")
-add_custom_command(TARGET morvath POST_BUILD
+add_custom_target(morvath_folder ALL
     COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${_dlls} "${_dir}"
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${_dir}/platforms" "${_dir}/styles"
         "${_dir}/translations" "${_dir}/licenses/qt-translations"
@@ -33,7 +33,9 @@ add_custom_command(TARGET morvath POST_BUILD
     COMMAND "${CMAKE_COMMAND}" -E copy_directory "${_licenses}" "${_dir}/licenses/qt"
     COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${MORVATH_QT_TRANSLATIONS_LICENSE}"
         "${_dir}/licenses/qt-translations/copyright"
+    COMMENT "Laying out the program folder"
     VERBATIM)
+add_dependencies(morvath_folder morvath)
 
 install(TARGETS morvath RUNTIME DESTINATION .)
 install(FILES ${_dlls} DESTINATION .)
@@ -75,7 +77,7 @@ add_custom_target(dist
         "-DICON=${PROJECT_SOURCE_DIR}/resources/icons/morvath.ico"
         "-DOUTFILE=${_dist}/${_name}-setup.exe"
         "${_nsis}/morvath.nsi"
-    DEPENDS morvath
+    DEPENDS morvath morvath_folder
     COMMENT "Making the zip and the installer in ${_dist}"
     VERBATIM)
 unset(_stage)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test; exits non-zero on
-# any failure. Three builds: the ordinary one, the whole suite again under
-# AddressSanitizer (with leak detection) and UndefinedBehaviorSanitizer, and
-# a clang build that fuzzes the numeric core for a minute.
+# any failure. Four builds: the ordinary one, the whole suite again under
+# AddressSanitizer (with leak detection) and UndefinedBehaviorSanitizer, a
+# clang build that fuzzes the numeric core for a minute, and Morvath.exe for
+# Windows, tested under Wine (scripts/windows.sh).
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils xdotool imagemagick clang-14 libclang-rt-14-dev
@@ -31,3 +32,6 @@ cmake -S "$MORVATH_ROOT" -B "$MORVATH_ROOT/build-fuzz" -G Ninja -DCMAKE_BUILD_TY
     -DMORVATH_FUZZ_SECONDS="${MORVATH_FUZZ_SECONDS:-60}"
 cmake --build "$MORVATH_ROOT/build-fuzz" --target levels_fuzz
 run_tests "$MORVATH_ROOT/build-fuzz" -R '^fuzz_levels$'
+
+echo "== Windows: Morvath.exe cross-built and tested under Wine"
+bash "$MORVATH_ROOT/scripts/windows.sh"

@@ -25,11 +25,12 @@ QT_VERSION=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) ||
 #  - Direct2D stays at its default: with it off and DirectWrite on, the
 #    DirectWrite font database does not link.
 #  - FreeType bundled rather than off: the offscreen plugin needs it.
+#  - dynamicgl off with OpenGL: the windows plugin would still ask for it.
 KIT_OPTIONS=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-    -DFEATURE_opengl=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
     -DFEATURE_fontconfig=OFF -DFEATURE_icu=OFF -DFEATURE_tabletevent=OFF
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_vulkan=OFF
@@ -52,7 +53,23 @@ fi
 mkdir -p "$CACHE"
 WORK=$(mktemp -d "$CACHE/.build-XXXXXX")
 chmod 755 "$WORK" # apt downloads as its own user
-trap 'rm -rf "$WORK"' EXIT
+# A failed build leaves its logs in $CACHE/failed/; MORVATH_KIT_KEEP=1 keeps
+# the whole work folder there.
+on_exit() {
+    local status=$?
+    if [ "$status" -ne 0 ] && [ -d "$WORK" ]; then
+        rm -rf "$CACHE/failed"
+        if [ -n "${MORVATH_KIT_KEEP:-}" ]; then
+            mv "$WORK" "$CACHE/failed"
+        else
+            mkdir -p "$CACHE/failed"
+            cp "$WORK"/*.log "$CACHE/failed/" 2>/dev/null || true
+        fi
+        say "logs kept in $CACHE/failed/"
+    fi
+    rm -rf "$WORK"
+}
+trap on_exit EXIT
 
 # A private apt set-up for this one download: the machine's own mirrors as
 # source entries, a state folder of our own; the machine's apt configuration
@@ -136,7 +153,7 @@ cmake -S "$WORK/src" -B "$WORK/build" -G Ninja \
 }
 say "building (about a quarter of an hour on two cores; log: $WORK/build.log)"
 cmake --build "$WORK/build" --parallel >"$WORK/build.log" 2>&1 || {
-    tail -40 "$WORK/build.log" >&2
+    grep -E -A12 '^FAILED:' "$WORK/build.log" | head -60 >&2
     fail "building Qt failed"
 }
 cmake --install "$WORK/build" >"$WORK/install.log" 2>&1 || {

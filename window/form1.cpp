@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QUrl>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -70,13 +72,20 @@ QFont SongFont(qreal points, bool bold) {
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(points);
     font.setBold(bold);
-    // Song faces have no bold of their own. Emboldened on a Chinese desktop,
-    // each character grows one pixel wider, and the layout was drawn so; Qt
-    // emboldens without widening, so the pixel is added here.
-    if (bold && !QFontDatabase::bold(font.family(), QStringLiteral("Bold")))
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     // Unhinted glyphs look the same at these sizes and load markedly faster.
     font.setHintingPreference(QFont::PreferNoHinting);
+    // Song faces have no bold of their own. Emboldened on a Chinese desktop,
+    // each character grows one pixel wider, and the layout was drawn so.
+    // Qt's engines embolden by less (FreeType not at all, DirectWrite by a
+    // fraction of a pixel): the rest of the pixel is added as spacing.
+    if (bold && !QFontDatabase::bold(font.family(), QStringLiteral("Bold"))) {
+        QFont regular = font;
+        regular.setBold(false);
+        const QString han = QStringLiteral("宋");
+        const qreal widened = QFontMetricsF(font).horizontalAdvance(han) -
+                              QFontMetricsF(regular).horizontalAdvance(han);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, std::max<qreal>(0, 1 - widened));
+    }
     return font;
 }
 

@@ -3,7 +3,9 @@
 ; install. makensis gets VERSION, DISPLAY_VERSION, PUBLISHER, SOURCE (the
 ; program folder), FILES and UNFILES (the lists of what to install and to
 ; remove, made from that folder), ICON and OUTFILE.
-Unicode true
+; A 64-bit installer for a 64-bit program: 32-bit Windows cannot start
+; either, and a Wine without 32-bit support runs it too.
+Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
@@ -23,7 +25,6 @@ VIAddVersionKey /LANG=2052 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=2052 "LegalCopyright" "${PUBLISHER}"
 
 !include "MUI2.nsh"
-!include "x64.nsh"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !insertmacro MUI_PAGE_DIRECTORY
@@ -33,10 +34,6 @@ VIAddVersionKey /LANG=2052 "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_LANGUAGE "SimpChinese"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "Morvath 需要 64 位 Windows。"
-        Abort
-    ${EndIf}
     SetRegView 64
     SetShellVarContext all
 FunctionEnd

@@ -7,9 +7,10 @@ add_executable(wine_crash windows/crash.cpp)
 add_test(NAME wine_reports_crash COMMAND wine_crash)
 set_tests_properties(wine_reports_crash PROPERTIES WILL_FAIL TRUE TIMEOUT 60)
 
-# pefile is Debian's, so Debian's interpreter.
+# The folder as shipped (the zip and the installer hold it). pefile is
+# Debian's, so Debian's interpreter.
 add_test(NAME pe_files
-    COMMAND /usr/bin/python3 "${CMAKE_CURRENT_SOURCE_DIR}/windows/check_pe.py" "${PROJECT_BINARY_DIR}")
+    COMMAND /usr/bin/python3 "${CMAKE_CURRENT_SOURCE_DIR}/windows/check_pe.py" "${PROJECT_BINARY_DIR}/stage/Morvath")
 
 set(MORVATH_LINUX_PROGRAM "" CACHE FILEPATH
     "The Linux build's program, whose texts Morvath.exe's must equal")
