@@ -44,6 +44,16 @@ install(FILES ${_style} DESTINATION styles)
 install(FILES ${_translations} DESTINATION translations)
 install(DIRECTORY "${_licenses}/" DESTINATION licenses/qt)
 install(FILES "${MORVATH_QT_TRANSLATIONS_LICENSE}" DESTINATION licenses/qt-translations)
+# `--strip` strips Qt's DLLs too: the GCC runtime linked into them brings
+# debug sections, a third of their size.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        file(GLOB_RECURSE dlls \"\${CMAKE_INSTALL_PREFIX}/*.dll\")
+        foreach(dll IN LISTS dlls)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()")
 
 unset(_translations)
 unset(_dlls)

@@ -19,7 +19,13 @@ echo "== cross build"
 dir="$MORVATH_ROOT/build-windows"
 linux_program=
 [ -x "$MORVATH_ROOT/build/app/morvath" ] && linux_program="$MORVATH_ROOT/build/app/morvath"
-cmake -S "$MORVATH_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# A build folder made with another kit starts afresh: CMake keeps the first
+# toolchain it was given.
+fresh=()
+if [ -f "$dir/CMakeCache.txt" ] && ! grep -qxF "Qt6_DIR:PATH=$kit/lib/cmake/Qt6" "$dir/CMakeCache.txt"; then
+    fresh=(--fresh)
+fi
+cmake "${fresh[@]}" -S "$MORVATH_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$kit/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$MORVATH_ROOT/cmake/mingw-w64-x86_64.cmake" \
     -DBUILD_TESTING=ON -DMORVATH_LINUX_PROGRAM="$linux_program"
