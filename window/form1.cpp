@@ -43,9 +43,10 @@ bool NamedLikeSong(const QString& family) {
 
 // The Song face the layout was drawn in, or the nearest Song/Ming face
 // installed, or else any face that covers Simplified Chinese, a Song face
-// first. Looked up once in the list of installed faces: asking for a face
-// that is not installed sends fontconfig through its substitution rules, the
-// largest cost of starting up.
+// first. Looked up once, in the list of installed faces first: asking for a
+// face that is not installed sends fontconfig through its substitution
+// rules, the largest cost of starting up, so only a desktop that lists the
+// faces under other names pays for it.
 QString SongFamily() {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();

@@ -21,8 +21,8 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null; wine_step 30 wineserver -k 2>/dev/
 setup=$(ls "$dist"/Morvath-*-win64-setup.exe)
 zip=$(ls "$dist"/Morvath-*-win64.zip)
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvath'
-programs=$(winepath -u 'C:\Program Files' 2>/dev/null)
-menu=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs' 2>/dev/null)
+programs=$(wine_step 60 winepath -u 'C:\Program Files' 2>/dev/null)
+menu=$(wine_step 60 winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs' 2>/dev/null)
 installed="$programs/Morvath"
 
 rm -rf "$installed"

@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 kit=$1
 shift
 export WINEPATH
-WINEPATH="$(winepath -w "$kit/bin" 2>/dev/null)"
+WINEPATH="$(wine_step 60 winepath -w "$kit/bin" 2>/dev/null)"
 export WINEQT_PLUGIN_PATH
-WINEQT_PLUGIN_PATH="$(winepath -w "$kit/plugins" 2>/dev/null)"
+WINEQT_PLUGIN_PATH="$(wine_step 60 winepath -w "$kit/plugins" 2>/dev/null)"
 wine_step "${MORVATH_WINE_TIMEOUT:-600}" wine "$@"
