@@ -2,16 +2,13 @@
 
 #include <QPainter>
 
-#include <algorithm>
-
 Line::Line(QPoint from, QPoint to, QWidget* parent) : QWidget(parent), from_(from), to_(to) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     // The widget is the line, one pixel across, so that it scales with the
     // screen. It covers both end points, so that lines meeting at a corner
     // close it.
-    setGeometry(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                      QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))));
+    setGeometry(QRect(from, to).normalized());
 }
 
 void Line::setColor(QColor color) {

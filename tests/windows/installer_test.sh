@@ -13,9 +13,7 @@ if [ -z "${MORVATH_IN_XVFB:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
 fi
 source "$here/wine-env.sh"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-pid=
+source "$here/program.sh"
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null; wine_step 30 wineserver -k 2>/dev/null || true' EXIT
 
 setup=$(ls "$dist"/Morvath-*-win64-setup.exe)
@@ -46,21 +44,10 @@ cmp -s "$unzipped/zip.txt" "$unzipped/installed.txt" ||
     fail "the zip and the installer differ: $(diff "$unzipped/zip.txt" "$unzipped/installed.txt" | tr '\n' ' ')"
 rm -rf "$unzipped"
 
-# The installed program starts and shows its window.
-(cd "$installed" && exec wine Morvath.exe) &
-pid=$!
-id=
-for _ in $(seq 300); do
-    id=$(xdotool search --onlyvisible --name '^Morvath— ' 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && break
-    sleep 0.1
-done
-[ -n "$id" ] || fail "the installed program showed no window"
+# The installed program starts, shows its window and ends with Exit.
+start bash -c 'cd "$1" && exec wine Morvath.exe' bash "$installed"
 xdotool mousemove --window "$id" 212 400 click 1
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-wait "$pid" || fail "the installed program ended with status $?"
-pid=
-echo "the installed program showed its window and ended with status 0"
+finish "the installed program, Exit"
 
 # The silent uninstaller copies itself away and returns at once: wait for it.
 wine_step 120 wine "$installed/uninstall.exe" /S || fail "the silent uninstall failed"

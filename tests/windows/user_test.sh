@@ -18,44 +18,14 @@ if [ -z "${MORVATH_IN_XVFB:-}" ]; then
 fi
 source "$here/wine-env.sh"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$here/program.sh"
 work=$(mktemp -d)
-pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
     wine_step 30 wineserver -k 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# The visible windows titled as ours (the window, and any message box).
-windows() { xdotool search --onlyvisible --name '^Morvath— ' 2>/dev/null || true; }
-
-# start COMMAND...: starts the program, waits for its window; sets pid, id.
-start() {
-    "$@" &
-    pid=$!
-    id=
-    for _ in $(seq 300); do
-        id=$(windows | head -1)
-        [ -n "$id" ] && break
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window showed"
-        sleep 0.1
-    done
-    [ -n "$id" ] || fail "no window within 30 s: $*"
-    sleep 1 # the first frame
-}
-
-# finish: waits for the program to end by itself; fails unless its status is 0.
-finish() {
-    local status=0
-    for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$pid" 2>/dev/null && fail "the program is still running: $1"
-    wait "$pid" || status=$?
-    pid=
-    [ "$status" -eq 0 ] || fail "$1 ended the program with status $status"
-    echo "$1: the program ended with status 0"
-}
 
 size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 at() { xdotool mousemove --window "$id" "$1" "$2" click 1; sleep 0.2; }
