@@ -5,46 +5,33 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <system_error>
-#include <type_traits>
 
 namespace morvath {
 namespace {
-
-constexpr char kOther = '\x7f'; // any character that cannot belong to a number
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Full-width forms that a Chinese input method types in full-width mode, as
-// their UTF-8 bytes after the common lead EF BC / EF BD.
-char FullWidth(unsigned char second, unsigned char third) {
-    if (second == 0xBC) {
-        if (third >= 0x90 && third <= 0x99)
-            return static_cast<char>('0' + (third - 0x90)); // U+FF10..U+FF19
-        switch (third) {
-        case 0x8B:
-            return '+'; // U+FF0B
-        case 0x8D:
-            return '-'; // U+FF0D
-        case 0x8E:
-            return '.'; // U+FF0E
-        case 0xA5:
-            return 'E'; // U+FF25
-        default:
-            return kOther;
-        }
-    }
-    if (second == 0xBD && third == 0x85)
-        return 'e'; // U+FF45
-    return kOther;
+// The character of a well-formed three-byte UTF-8 sequence at text[i], where
+// the ideographic space and the full-width forms lie; 0 for anything else,
+// so that invalid UTF-8 can never be taken for part of a number.
+char32_t ThreeByteCharacter(std::string_view text, std::size_t i) {
+    if (i + 2 >= text.size())
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const auto b1 = static_cast<unsigned char>(text[i + 1]);
+    const auto b2 = static_cast<unsigned char>(text[i + 2]);
+    if ((lead & 0xF0) != 0xE0 || (b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80)
+        return 0;
+    return (char32_t{lead & 0x0Fu} << 12) | (char32_t{b1 & 0x3Fu} << 6) | (b2 & 0x3Fu);
 }
 
 // The text as the number grammar sees it: blanks dropped wherever they stand,
-// full-width forms turned into ASCII, and everything else that cannot be part
-// of a number cut off, since the number ends there anyway.
+// full-width forms turned into ASCII, and cut at the first other non-ASCII
+// character, since the number ends there anyway. ASCII is left for the
+// grammar to judge.
 std::string Condense(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -52,25 +39,15 @@ std::string Condense(std::string_view text) {
         if (c == ' ' || c == '\t' || c == '\n')
             continue;
         if (c < 0x80) {
-            if (c == 0 || c == kOther)
-                break;
             out.push_back(static_cast<char>(c));
             continue;
         }
-        // Only exact three-byte sequences are recognised, so invalid UTF-8
-        // can never be taken for part of a number.
-        if (i + 2 >= text.size())
+        const char32_t wide = ThreeByteCharacter(text, i);
+        const char mapped = FromFullWidth(wide);
+        if (wide != 0x3000 && mapped == 0) // U+3000 is the ideographic space
             break;
-        const auto b1 = static_cast<unsigned char>(text[i + 1]);
-        const auto b2 = static_cast<unsigned char>(text[i + 2]);
-        if (c == 0xE3 && b1 == 0x80 && b2 == 0x80) { // U+3000 ideographic space
-            i += 2;
-            continue;
-        }
-        const char mapped = c == 0xEF ? FullWidth(b1, b2) : kOther;
-        if (mapped == kOther)
-            break;
-        out.push_back(mapped);
+        if (mapped != 0)
+            out.push_back(mapped);
         i += 2;
     }
     return out;
@@ -80,24 +57,11 @@ std::string Condense(std::string_view text) {
 // integer and up to 32 bits as a signed 32-bit one, as the desktop tools
 // traders know do it: "&HFFFF" is -1, "&H10000" is 65536, "&HFFFFFFFF" is -1.
 // Leading zeros do not widen the number. More than 32 bits is an overflow.
-double ReadRadix(std::string_view s, unsigned base) {
-    std::uint64_t value = 0;
-    for (const char c : s) {
-        unsigned digit;
-        if (IsDigit(c))
-            digit = static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f')
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F')
-            digit = static_cast<unsigned>(c - 'A' + 10);
-        else
-            break;
-        if (digit >= base)
-            break;
-        value = value * base + digit;
-        if (value > 0xFFFFFFFFu)
-            throw Overflow("radix number beyond 32 bits");
-    }
+double ReadRadix(std::string_view s, int base) {
+    std::uint64_t value = 0; // stays 0 where no digit begins s
+    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value, base);
+    if (ec == std::errc::result_out_of_range || value > 0xFFFFFFFFu)
+        throw Overflow("radix number beyond 32 bits");
     if (value <= 0xFFFFu)
         return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
@@ -176,73 +140,45 @@ double ReadDecimal(std::string_view s) {
     return value;
 }
 
+// to_chars in the general form is printf's %.Ng: rounded to `digits` digits
+// from the exact binary value (a tie goes to even), trailing zeros dropped,
+// exponent form below 1E-4 and from 1E+digits up, at least two exponent
+// digits. Only the letter's case and the separator are ours.
 template <typename Float>
 std::string FormatSignificant(Float value, int digits, std::string_view separator) {
     if (!std::isfinite(value))
         throw Overflow("number beyond the writable range");
     if (value == 0)
         return "0"; // minus zero too
-    // to_chars rounds the exact binary value to `digits` digits; an exact tie
-    // at the last digit goes to even.
-    char buf[64];
+    char buf[32];
     const auto result =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1);
-    const std::string_view sci(buf, static_cast<std::size_t>(result.ptr - buf));
-
-    // sci is "[-]d.ddde[+-]xx": take it apart into sign, digits and exponent.
-    const bool negative = sci.front() == '-';
-    const std::size_t e = sci.find('e');
-    std::string mantissa;
-    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
-        if (sci[i] != '.')
-            mantissa.push_back(sci[i]);
-    int exponent = 0;
-    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(),
-                    exponent);
-
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    std::string_view text(buf, static_cast<std::size_t>(result.ptr - buf));
     // The very largest doubles round up to 1.79769313486232E+308, past the
-    // double range, so such a text would not read back; write them rounded
+    // double range, so such a text would not read back: write them rounded
     // down instead.
-    if constexpr (std::is_same_v<Float, double>) {
-        constexpr std::string_view kLargest = "179769313486231";
-        if (exponent == 308 && std::string_view(mantissa) > kLargest)
-            mantissa = kLargest;
-    }
-    while (mantissa.size() > 1 && mantissa.back() == '0')
-        mantissa.pop_back();
+    if (text.ends_with("1.79769313486232e+308"))
+        text = value < 0 ? "-1.79769313486231e+308" : "1.79769313486231e+308";
 
-    std::string out = negative ? "-" : "";
-    if (exponent < -4 || exponent >= digits) {
-        out += mantissa.front();
-        if (mantissa.size() > 1) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '.')
             out += separator;
-            out.append(mantissa, 1);
-        }
-        out += exponent < 0 ? "E-" : "E+";
-        const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 10)
-            out += '0';
-        out += std::to_string(magnitude);
-    } else if (exponent < 0) {
-        out += '0';
-        out += separator;
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out += mantissa;
-    } else {
-        const auto whole = static_cast<std::size_t>(exponent) + 1;
-        if (mantissa.size() <= whole) {
-            out += mantissa;
-            out.append(whole - mantissa.size(), '0');
-        } else {
-            out.append(mantissa, 0, whole);
-            out += separator;
-            out.append(mantissa, whole);
-        }
+        else
+            out += c == 'e' ? 'E' : c;
     }
     return out;
 }
 
 } // namespace
+
+char FromFullWidth(char32_t c) {
+    // U+FF01 .. U+FF5E are ASCII's printable characters, full width.
+    if (c < 0xFF01 || c > 0xFF5E)
+        return 0;
+    const char ascii = static_cast<char>(c - 0xFEE0);
+    return IsDigit(ascii) || kNumberMarks.find(ascii) != std::string_view::npos ? ascii : 0;
+}
 
 double ReadNumber(std::string_view text) {
     const std::string s = Condense(text);

@@ -27,6 +27,15 @@ double ReadNumber(std::string_view text);
 std::string FormatDouble(double value, std::string_view decimalSeparator = ".");
 std::string FormatSingle(float value, std::string_view decimalSeparator = ".");
 
+// What a number is written with besides its digits: signs, the period, the
+// exponent's letter.
+inline constexpr std::string_view kNumberMarks = "+-.Ee";
+
+// The ASCII digit or mark that a full-width form stands for, as a Chinese
+// input method types them ('１' for '1', '．' for '.'); 0 for any other
+// character.
+char FromFullWidth(char32_t c);
+
 // The golden-section ratios, in the order both columns compute them.
 inline constexpr std::array<double, 5> RetracementRatios{0.191, 0.382, 0.5, 0.618, 0.809};
 
