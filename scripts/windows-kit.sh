@@ -40,7 +40,7 @@ KIT_OPTIONS=(
     -DFEATURE_testlib=ON -DFEATURE_widgets=ON
 )
 
-RECIPE_HASH=$( { cat "${BASH_SOURCE[0]}" "$TOOLCHAIN"; echo "$QT_VERSION"; } |
+RECIPE_HASH=$( { cat "${BASH_SOURCE[0]}" "$ROOT/scripts/apt_sources.py" "$TOOLCHAIN"; echo "$QT_VERSION"; } |
     sha256sum | cut -c1-12)
 KIT="$CACHE/qt-${QT_VERSION}-mingw64-${RECIPE_HASH}"
 
@@ -76,59 +76,7 @@ trap on_exit EXIT
 # is left as it is.
 . /etc/os-release
 mkdir -p "$WORK/apt/parts" "$WORK/apt/lists/partial" "$WORK/apt/cache/archives/partial"
-/usr/bin/python3 - "${VERSION_CODENAME:?}" "$WORK/apt/parts/morvath-src.sources" <<'PY' ||
-import glob, re, sys
-codename, out = sys.argv[1], sys.argv[2]
-stanzas = []
-# deb822 files
-for path in sorted(glob.glob("/etc/apt/sources.list.d/*.sources")):
-    text = open(path, encoding="utf-8").read()
-    for block in re.split(r"\n\s*\n", text):
-        fields, key = {}, None
-        for line in block.splitlines():
-            if line.startswith("#") or not line.strip():
-                continue
-            if line[0].isspace() and key:
-                fields[key] += " " + line.strip()
-                continue
-            key, _, value = line.partition(":")
-            key = key.strip().lower()
-            fields[key] = value.strip()
-        if "deb" not in fields.get("types", "").split():
-            continue
-        if fields.get("enabled", "yes").lower() == "no":
-            continue
-        suites = [s for s in fields.get("suites", "").split()
-                  if s == codename or s.startswith(codename + "-")]
-        if not suites:
-            continue
-        stanzas.append((fields.get("uris", ""), suites, fields.get("components", ""),
-                        fields.get("signed-by", "")))
-# one-line files
-for path in ["/etc/apt/sources.list"] + sorted(glob.glob("/etc/apt/sources.list.d/*.list")):
-    try:
-        lines = open(path, encoding="utf-8").read().splitlines()
-    except OSError:
-        continue
-    for line in lines:
-        m = re.match(r"\s*deb\s+(\[([^\]]*)\]\s+)?(\S+)\s+(\S+)\s+(.*)", line)
-        if not m:
-            continue
-        suite = m.group(4)
-        if not (suite == codename or suite.startswith(codename + "-")):
-            continue
-        opts = dict(o.split("=", 1) for o in (m.group(2) or "").split() if "=" in o)
-        stanzas.append((m.group(3), [suite], m.group(5).strip(), opts.get("signed-by", "")))
-if not stanzas:
-    sys.exit("no apt source for " + codename + " found on this machine")
-with open(out, "w", encoding="utf-8") as f:
-    for uris, suites, components, signed in stanzas:
-        f.write("Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n"
-                % (uris, " ".join(suites), components))
-        if signed:
-            f.write("Signed-By: %s\n" % signed)
-        f.write("\n")
-PY
+/usr/bin/python3 "$ROOT/scripts/apt_sources.py" "${VERSION_CODENAME:?}" "$WORK/apt/parts/morvath-src.sources" ||
     fail "could not read the machine's apt sources"
 
 APT=(apt-get -q -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$WORK/apt/parts"
@@ -151,7 +99,7 @@ cmake -S "$WORK/src" -B "$WORK/build" -G Ninja \
     tail -40 "$WORK/configure.log" >&2
     fail "configuring Qt failed"
 }
-say "building (about a quarter of an hour on two cores; log: $WORK/build.log)"
+say "building Qt, the longest step (log: $WORK/build.log)"
 cmake --build "$WORK/build" --parallel >"$WORK/build.log" 2>&1 || {
     grep -E -A12 '^FAILED:' "$WORK/build.log" | head -60 >&2
     fail "building Qt failed"
