@@ -1,6 +1,7 @@
 // Morvath: create the window, show it, and leave the rest to the event loop.
 #include "morvath/form1.h"
 #include "morvath/language.h"
+#include "morvath/site.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -8,16 +9,16 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     morvath::InstallQtTranslations(app);
-    QGuiApplication::setDesktopFileName(QStringLiteral(MORVATH_APP_ID));
+    QGuiApplication::setDesktopFileName(QLatin1String(morvath::site::AppId));
     // One small image, decoded at start-up; the desktop takes the larger
     // sizes from the installed icon theme.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/morvath-48.png")));
 
     // As on a Chinese desktop, where every window's texts default to it; it
     // also spares loading a second face just for the defaults.
-    QApplication::setFont(Form1::DefaultFont());
+    QApplication::setFont(morvath::Form1::DefaultFont());
 
-    Form1 form;
+    morvath::Form1 form;
     form.show();
     return app.exec();
 }

@@ -30,3 +30,9 @@ if(NOT MORVATH_CONTACT_NUMBER MATCHES "^[0-9]+$")
         "MORVATH_CONTACT_NUMBER must be digits only, not '${MORVATH_CONTACT_NUMBER}'")
 endif()
 unset(_host)
+
+# One header carries them to the program and the tests alike.
+configure_file("${CMAKE_CURRENT_LIST_DIR}/site.h.in"
+    "${PROJECT_BINARY_DIR}/generated/morvath/site.h" @ONLY)
+add_library(morvath_site INTERFACE)
+target_include_directories(morvath_site INTERFACE "${PROJECT_BINARY_DIR}/generated")

@@ -2,6 +2,7 @@
 #include "morvath/form1.h"
 #include "morvath/language.h"
 #include "morvath/line.h"
+#include "morvath/site.h"
 #include "window_support.h"
 
 #include <QAccessible>
@@ -28,7 +29,11 @@
 #include <functional>
 #include <memory>
 
+using morvath::Line;
+
 namespace {
+
+const QString kAddress = QLatin1String(morvath::site::HomePageAddress);
 
 // Stands in for the web browser.
 class Browser : public QObject {
@@ -198,17 +203,17 @@ void Form1Test::layout_data() {
     for (int i = 0; i < 16; ++i) {
         const bool input = i < 2;
         QTest::newRow(qPrintable(QStringLiteral("Text%1").arg(i + 1)))
-            << "PriceBox" << QRect(boxes[i].left, boxes[i].top, input ? 57 : 71, 25)
+            << "morvath::PriceBox" << QRect(boxes[i].left, boxes[i].top, input ? 57 : 71, 25)
             << (input ? QString() : QStringLiteral("0")) << 14.25 << true
             << (boxes[i].red ? red : plain);
     }
-    QTest::newRow("Command1") << "CommandButton" << QRect(80, 96, 73, 33) << "计算支撑" << 9.0
+    QTest::newRow("Command1") << "morvath::CommandButton" << QRect(80, 96, 73, 33) << "计算支撑" << 9.0
                               << true << plain;
-    QTest::newRow("Command2") << "CommandButton" << QRect(232, 96, 73, 33) << "计算压力" << 9.0
+    QTest::newRow("Command2") << "morvath::CommandButton" << QRect(232, 96, 73, 33) << "计算压力" << 9.0
                               << true << plain;
-    QTest::newRow("Command3") << "CommandButton" << QRect(56, 384, 81, 33) << "清零" << 12.0 << true
+    QTest::newRow("Command3") << "morvath::CommandButton" << QRect(56, 384, 81, 33) << "清零" << 12.0 << true
                               << plain;
-    QTest::newRow("Command4") << "CommandButton" << QRect(168, 384, 89, 33) << "退出" << 14.25
+    QTest::newRow("Command4") << "morvath::CommandButton" << QRect(168, 384, 89, 33) << "退出" << 14.25
                               << true << plain;
 
     // Sizes as the layout was drawn, in the GB2312 Song face; -1 where the
@@ -240,12 +245,15 @@ void Form1Test::layout_data() {
         {"Label17", 0, 16, 323, 16, "输入近期最高价最低价（最近波峰与波谷）", 12, true},
         {"Label18", 8, 104, 64, 16, "高位回跌", 12, false},
         {"Label19", 160, 104, 64, 16, "低位反涨", 12, false},
-        {"Label20", 8, 424, -1, -1, "更多内容  " MORVATH_HOME_PAGE_ADDRESS " ", 12, true},
-        {"Label21", 16, 448, -1, -1, " 客服    QQ：" MORVATH_CONTACT_NUMBER, 12, true},
+        {"Label20", 8, 424, -1, -1, "更多内容  %1 ", 12, true},
+        {"Label21", 16, 448, -1, -1, " 客服    QQ：%2", 12, true},
     };
     for (const Label& l : labels)
         QTest::newRow(l.name) << "QLabel" << QRect(l.left, l.top, l.width, l.height)
-                              << QString::fromUtf8(l.text) << l.points << l.bold
+                              << QString::fromUtf8(l.text)
+                                     .replace("%1", kAddress)
+                                     .replace("%2", QLatin1String(morvath::site::ContactNumber))
+                              << l.points << l.bold
                               << (QByteArray(l.name) == "Label17" ? red : plain);
 }
 
@@ -313,18 +321,18 @@ void Form1Test::lines() {
     QFETCH(QPoint, to);
     QFETCH(bool, red);
     auto* line = Find<Line>(QString::fromLatin1(QTest::currentDataTag()));
-    QCOMPARE(line->from(), from);
-    QCOMPARE(line->to(), to);
-    QCOMPARE(line->color(), red ? QColor(255, 0, 0) : form_->palette().color(QPalette::WindowText));
+    QCOMPARE(line->From(), from);
+    QCOMPARE(line->To(), to);
+    QCOMPARE(line->Color(), red ? QColor(255, 0, 0) : form_->palette().color(QPalette::WindowText));
     // One pixel across, and painted in its colour.
     QCOMPARE(std::min(line->width(), line->height()), 1);
     const QImage image = line->grab().toImage();
-    QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), line->color());
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), line->Color());
 }
 
 void Form1Test::window() {
     QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Morvath— " MORVATH_HOME_PAGE_HOST));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Morvath— ") + QLatin1String(morvath::site::HomePageHost));
     QCOMPARE(form_->size(), QSize(320, 475));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     const Qt::WindowFlags flags = form_->windowFlags();
@@ -489,8 +497,8 @@ void Form1Test::homePageOpensInTheBrowser() {
     Browser browser;
     const RouteWebTo route(&browser, "open");
     Click(QStringLiteral("Label20"));
-    QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral(MORVATH_HOME_PAGE_ADDRESS))});
-    QCOMPARE(browser.opened.first().toString(), QStringLiteral(MORVATH_HOME_PAGE_ADDRESS));
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl(kAddress)});
+    QCOMPARE(browser.opened.first().toString(), kAddress);
     QVERIFY(form_->isVisible());
 
     // No other label answers a click.
@@ -512,7 +520,7 @@ void Form1Test::browserFailureIsReported() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*noSuchSlot.*"));
     Click(QStringLiteral("Label20"));
     QCOMPARE(watch_->seen.size(), 1);
-    QVERIFY(watch_->seen.first().contains(QStringLiteral(MORVATH_HOME_PAGE_ADDRESS)));
+    QVERIFY(watch_->seen.first().contains(kAddress));
     // The address can be selected and copied, by mouse and by keyboard.
     QVERIFY(watch_->interactions.first().testFlag(Qt::TextSelectableByMouse));
     QVERIFY(watch_->interactions.first().testFlag(Qt::TextSelectableByKeyboard));
@@ -707,7 +715,7 @@ void Form1Test::frameCornersAreClosed() {
     pixmap.fill(Qt::white);
     form_->render(&pixmap);
     const QImage image = pixmap.toImage();
-    const QColor frame = Find<Line>(QStringLiteral("Line1"))->color();
+    const QColor frame = Find<Line>(QStringLiteral("Line1"))->Color();
     const auto painted = [&](int x, int y) { // a logical pixel, all its device pixels
         for (int dy = 0; dy < scale; ++dy)
             for (int dx = 0; dx < scale; ++dx)

@@ -88,7 +88,7 @@ class WindowTest : public QObject {
 protected:
     void OpenWindow() {
         watch_ = std::make_unique<ModalWatch>();
-        form_ = std::make_unique<Form1>();
+        form_ = std::make_unique<morvath::Form1>();
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
@@ -142,6 +142,6 @@ protected:
         QCOMPARE(edit->text(), text);
     }
 
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<morvath::Form1> form_;
     std::unique_ptr<ModalWatch> watch_;
 };

@@ -1,11 +1,15 @@
 #include "controls.h"
 
+#include "morvath/levels.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextDocument>
 
 #include <utility>
+
+namespace morvath {
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
     // Windows users press Enter on a focused button; Qt only clicks with Space.
@@ -52,21 +56,8 @@ namespace {
 
 // What a written price is made of, in ASCII or typed full width.
 bool InPrice(QChar c) {
-    switch (c.unicode()) {
-    case '.':
-    case '+':
-    case '-':
-    case 'E':
-    case 'e':
-    case 0xFF0E:
-    case 0xFF0B:
-    case 0xFF0D:
-    case 0xFF25:
-    case 0xFF45:
-        return true;
-    default:
-        return c.isDigit();
-    }
+    return c.isDigit() || kNumberMarks.find(c.toLatin1()) != std::string_view::npos ||
+           FromFullWidth(c.unicode()) != 0;
 }
 
 // The longest run of price characters touching `pos`, if it holds a digit.
@@ -123,3 +114,5 @@ void PriceBox::ShowTextAsTip(const QString& text) {
     // As plain text, whatever it looks like: a tooltip would read "<b>" as markup.
     setToolTip(Qt::convertFromPlainText(shown, Qt::WhiteSpacePre));
 }
+
+} // namespace morvath

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace morvath {
+
 class CommandButton : public QPushButton {
     Q_OBJECT
 
@@ -50,3 +52,5 @@ protected:
 private:
     void ShowTextAsTip(const QString& text);
 };
+
+} // namespace morvath

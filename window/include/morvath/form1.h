@@ -5,7 +5,11 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QLineEdit;
+
+namespace morvath {
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -24,12 +28,14 @@ private:
     void ExitProgram();
     void OpenHomePage();
 
-    using Levels = morvath::LevelColumn (*)(std::string_view, std::string_view,
-                                            morvath::HeldPrices&, std::string_view);
-    // Fills seven boxes from `firstBox` down, or reports an overflow and
-    // writes none.
-    void Calculate(int firstBox, Levels levels);
+    using Levels = LevelColumn (*)(std::string_view, std::string_view, HeldPrices&,
+                                   std::string_view);
+    // Fills a column's seven boxes from `topBox` down, or reports an
+    // overflow and writes none.
+    void Calculate(int topBox, Levels levels);
 
-    QLineEdit* text_[16] = {}; // Text1 .. Text16
-    morvath::HeldPrices prices_;
+    std::array<QLineEdit*, 16> text_{}; // Text1 .. Text16
+    HeldPrices prices_;
 };
+
+} // namespace morvath

@@ -1,5 +1,5 @@
-// A straight one-pixel line between two points of its parent, in a colour of
-// its own or the window-text colour.
+// A horizontal or vertical line one pixel across, between two points of its
+// parent, in a colour of its own or the window-text colour.
 #pragma once
 
 #include <QColor>
@@ -8,16 +8,18 @@
 
 #include <optional>
 
+namespace morvath {
+
 class Line : public QWidget {
     Q_OBJECT
 
 public:
     Line(QPoint from, QPoint to, QWidget* parent);
 
-    QPoint from() const { return from_; }
-    QPoint to() const { return to_; }
-    void setColor(QColor color);
-    QColor color() const;
+    QPoint From() const { return from_; }
+    QPoint To() const { return to_; }
+    void SetColor(QColor color);
+    QColor Color() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,3 +28,5 @@ private:
     QPoint from_, to_;
     std::optional<QColor> color_;
 };
+
+} // namespace morvath
