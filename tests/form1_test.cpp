@@ -8,10 +8,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -104,6 +106,7 @@ private slots:
     void startsWithFocusOnCommand1();
     void tabGoesRoundTheChain();
     void spaceOnFreshWindowCalculatesSupport();
+    void enterClicksTheFocusedButton_data();
     void enterClicksTheFocusedButton();
 
     void calculate_data();
@@ -117,6 +120,7 @@ private slots:
     void browserFailureIsReported();
     void doubleClickOnTheLinkOpensOnce();
     void qtTextsInTheDesktopLanguage();
+    void contextMenuCopiesTheSelection();
     void boxShowsItsStartWhenLeft_data();
     void boxShowsItsStartWhenLeft();
     void tooltipShowsTheWholeText_data();
@@ -207,14 +211,14 @@ void Form1Test::layout_data() {
             << (input ? QString() : QStringLiteral("0")) << 14.25 << true
             << (boxes[i].red ? red : plain);
     }
-    QTest::newRow("Command1") << "morvath::CommandButton" << QRect(80, 96, 73, 33) << "计算支撑" << 9.0
-                              << true << plain;
-    QTest::newRow("Command2") << "morvath::CommandButton" << QRect(232, 96, 73, 33) << "计算压力" << 9.0
-                              << true << plain;
-    QTest::newRow("Command3") << "morvath::CommandButton" << QRect(56, 384, 81, 33) << "清零" << 12.0 << true
-                              << plain;
-    QTest::newRow("Command4") << "morvath::CommandButton" << QRect(168, 384, 89, 33) << "退出" << 14.25
-                              << true << plain;
+    QTest::newRow("Command1") << "morvath::CommandButton" << QRect(80, 96, 73, 33) << "计算支撑"
+                              << 9.0 << true << plain;
+    QTest::newRow("Command2") << "morvath::CommandButton" << QRect(232, 96, 73, 33) << "计算压力"
+                              << 9.0 << true << plain;
+    QTest::newRow("Command3") << "morvath::CommandButton" << QRect(56, 384, 81, 33) << "清零"
+                              << 12.0 << true << plain;
+    QTest::newRow("Command4") << "morvath::CommandButton" << QRect(168, 384, 89, 33) << "退出"
+                              << 14.25 << true << plain;
 
     // Sizes as the layout was drawn, in the GB2312 Song face; -1 where the
     // text holds the maker's constants.
@@ -306,33 +310,62 @@ void Form1Test::lines_data() {
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<bool>("red");
-    QTest::newRow("Line1") << QPoint(8, 376) << QPoint(312, 376) << false;
-    QTest::newRow("Line2") << QPoint(8, 376) << QPoint(8, 144) << false;
-    QTest::newRow("Line3") << QPoint(8, 144) << QPoint(312, 144) << false;
-    QTest::newRow("Line4") << QPoint(312, 376) << QPoint(312, 144) << false;
-    QTest::newRow("Line5") << QPoint(96, 440) << QPoint(272, 440) << true;
-    QTest::newRow("Line6") << QPoint(96, 464) << QPoint(216, 464) << true;
-    QTest::newRow("Line7") << QPoint(8, 120) << QPoint(72, 120) << false;
-    QTest::newRow("Line8") << QPoint(160, 120) << QPoint(224, 120) << false;
+    QTest::addColumn<int>("scale");
+    struct Row {
+        const char* name;
+        QPoint from, to;
+        bool red;
+    };
+    const Row rows[] = {
+        {"Line1", {8, 376}, {312, 376}, false}, {"Line2", {8, 376}, {8, 144}, false},
+        {"Line3", {8, 144}, {312, 144}, false}, {"Line4", {312, 376}, {312, 144}, false},
+        {"Line5", {96, 440}, {272, 440}, true}, {"Line6", {96, 464}, {216, 464}, true},
+        {"Line7", {8, 120}, {72, 120}, false},  {"Line8", {160, 120}, {224, 120}, false},
+    };
+    for (int scale : {1, 2})
+        for (const Row& row : rows)
+            QTest::addRow("%s@%d", row.name, scale) << row.from << row.to << row.red << scale;
 }
 
+// Each line on its own, drawn at the scale: one device pixel across per
+// scale unit, from one end point to the other, both included, nothing beyond.
 void Form1Test::lines() {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     QFETCH(bool, red);
-    auto* line = Find<Line>(QString::fromLatin1(QTest::currentDataTag()));
+    QFETCH(int, scale);
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).section('@', 0, 0);
+    auto* line = Find<Line>(name);
     QCOMPARE(line->From(), from);
     QCOMPARE(line->To(), to);
     QCOMPARE(line->Color(), red ? QColor(255, 0, 0) : form_->palette().color(QPalette::WindowText));
-    // One pixel across, and painted in its colour.
     QCOMPARE(std::min(line->width(), line->height()), 1);
-    const QImage image = line->grab().toImage();
-    QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), line->Color());
+
+    QPixmap pixmap(form_->size() * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::white);
+    line->render(&pixmap, line->pos());
+    const QImage image = pixmap.toImage();
+    const auto painted = [&](QPoint p) { // a logical pixel, all its device pixels
+        for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx)
+                if (image.pixelColor(p.x() * scale + dx, p.y() * scale + dy) != line->Color())
+                    return false;
+        return true;
+    };
+    const QPoint step(from.x() == to.x() ? 0 : (to.x() > from.x() ? 1 : -1),
+                      from.y() == to.y() ? 0 : (to.y() > from.y() ? 1 : -1));
+    const QPoint across(step.y(), step.x());
+    QVERIFY2(painted(from) && painted(to), "an end point is not covered");
+    QVERIFY(painted((from + to) / 2));
+    QVERIFY2(!painted(from - step) && !painted(to + step), "the line runs past an end point");
+    QVERIFY(!painted((from + to) / 2 + across) && !painted((from + to) / 2 - across));
 }
 
 void Form1Test::window() {
     QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Morvath— ") + QLatin1String(morvath::site::HomePageHost));
+    QCOMPARE(form_->windowTitle(),
+             QStringLiteral("Morvath— ") + QLatin1String(morvath::site::HomePageHost));
     QCOMPARE(form_->size(), QSize(320, 475));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     const Qt::WindowFlags flags = form_->windowFlags();
@@ -371,48 +404,103 @@ void Form1Test::spaceOnFreshWindowCalculatesSupport() {
     QCOMPARE(Column(3), QStringList(7, QStringLiteral("0")));
 }
 
+void Form1Test::enterClicksTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+}
+
 void Form1Test::enterClicksTheFocusedButton() {
+    QFETCH(int, key);
     Type(1, QStringLiteral("10"));
     Type(2, QStringLiteral("8"));
-    Find(QStringLiteral("Command2"))->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    auto* button = Button(2);
+    button->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(Column(10).at(1), QStringLiteral("9.618"));
     QCOMPARE(Column(3).at(1), QStringLiteral("0")); // the other column untouched
+
+    // Held down, the key repeats: still one click.
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    QTest::keyPress(button, Qt::Key(key));
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(button, &repeat);
+    }
+    QTest::keyRelease(button, Qt::Key(key));
+    QCOMPARE(clicks.size(), 1);
 }
 
 void Form1Test::calculate_data() {
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("low");
-    QTest::addColumn<QStringList>("column");
+    QTest::addColumn<QStringList>("support");
+    QTest::addColumn<QStringList>("resistance");
     QTest::newRow("15/12.3") << "15"
-                             << "12.3" << k15Over12_3;
+                             << "12.3" << k15Over12_3 << k15Over12_3;
     QTest::newRow("full width") << "１５"
-                                << "１２．３" << k15Over12_3;
+                                << "１２．３" << k15Over12_3 << k15Over12_3;
     QTest::newRow("empty") << ""
-                           << "" << QStringList(7, "0");
+                           << "" << QStringList(7, "0") << QStringList(7, "0");
+    const QStringList rising{"8", "8.382", "8.764", "9", "9.236", "9.618", "10"};
     QTest::newRow("8/10") << "8"
-                          << "10"
-                          << QStringList{"8", "8.382", "8.764", "9", "9.236", "9.618", "10"};
+                          << "10" << rising << rising;
+    // The low's single-precision rounding shows, and each column's own
+    // formula parts from the other's in the last digit.
+    QTest::newRow("1/6.22") << "1"
+                            << "6.22"
+                            << QStringList{"1",
+                                           "1.99701995992661",
+                                           "2.99403991985321",
+                                           "3.60999989509583",
+                                           "4.22595987033844",
+                                           "5.22297983026505",
+                                           "6.22"}
+                            << QStringList{"1",
+                                           "1.9970199599266",
+                                           "2.99403991985321",
+                                           "3.60999989509583",
+                                           "4.22595987033844",
+                                           "5.22297983026504",
+                                           "6.22"};
+    QTest::newRow("1234.5/-3.3") << "1234.5"
+                                 << "-3.3"
+                                 << QStringList{"1234.5",
+                                                "998.080200009108",
+                                                "761.660400018215",
+                                                "615.600000023842",
+                                                "469.539600029468",
+                                                "233.119800038576",
+                                                "-3.3"}
+                                 << QStringList{"1234.5",
+                                                "998.080200009108",
+                                                "761.660400018215",
+                                                "615.600000023842",
+                                                "469.539600029469",
+                                                "233.119800038576",
+                                                "-3.3"};
 }
 
-// Support, then resistance: both columns filled, row by row the same prices;
-// the inputs and the focus are left alone.
+// Support, then resistance: each fills its own
+// column by its own formula and touches nothing else; the inputs and the
+// focus are left alone.
 void Form1Test::calculate() {
     QFETCH(QString, high);
     QFETCH(QString, low);
-    QFETCH(QStringList, column);
+    QFETCH(QStringList, support);
+    QFETCH(QStringList, resistance);
     Type(1, high);
     Type(2, low);
     // click() rather than the mouse: a mouse click would itself move the focus.
-    Find<QPushButton>(QStringLiteral("Command1"))->click();
-    QCOMPARE(Column(3), column);
+    Button(1)->click();
+    QCOMPARE(Column(3), support);
     QCOMPARE(Column(10), QStringList(7, QStringLiteral("0")));
-    Find<QPushButton>(QStringLiteral("Command2"))->click();
-    QCOMPARE(Column(10), column);
-    QCOMPARE(Column(3), column);
+    Button(2)->click();
+    QCOMPARE(Column(10), resistance);
+    QCOMPARE(Column(3), support);
     QCOMPARE(Box(1)->text(), high);
     QCOMPARE(Box(2)->text(), low);
-    QCOMPARE(QApplication::focusWidget(), Find(QStringLiteral("Command1")));
+    QCOMPARE(QApplication::focusWidget(), Button(1));
 }
 
 void Form1Test::writtenBoxShowsTheStart() {
@@ -453,44 +541,56 @@ void Form1Test::typedOutputIsReplaced() {
 void Form1Test::overflowIsReportedAndNothingWritten_data() {
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("low");
-    QTest::addColumn<QString>("button");
-    QTest::newRow("low beyond single, support") << "10"
-                                                << "3.5E+38"
-                                                << "Command1";
-    QTest::newRow("low beyond single, resistance") << "10"
-                                                   << "-3.5E+38"
-                                                   << "Command2";
+    QTest::newRow("low beyond single") << "10"
+                                       << "3.5E+38";
+    QTest::newRow("low below single") << "10"
+                                      << "-3.5E+38";
     QTest::newRow("high beyond double") << "1e309"
-                                        << "8"
-                                        << "Command1";
+                                        << "8";
+    QTest::newRow("high below double, by digits") << "-1" + QString(400, '0') << "8";
     QTest::newRow("low beyond double") << "10"
-                                       << "1e400"
-                                       << "Command2";
+                                       << "1e400";
+    QTest::newRow("radix beyond 32 bits") << "&H100000000"
+                                          << "8";
 }
 
+// Every overflow path, again and again through both commands: a critical
+// message in the desktop's language each time, no box written, and the
+// calculator still right afterwards.
 void Form1Test::overflowIsReportedAndNothingWritten() {
     QFETCH(QString, high);
     QFETCH(QString, low);
-    QFETCH(QString, button);
+#ifdef Q_OS_WIN
+    constexpr int kTimes = 40; // every box a real window, which costs under Wine
+#else
+    constexpr int kTimes = 1000;
+#endif
     Type(5, QStringLiteral("mine"));
     Type(14, QStringLiteral("mine too"));
     Type(1, high);
     Type(2, low);
     const QStringList before = AllBoxes();
-    watch_->Expect(1);
-    Click(button);
-    QCOMPARE(watch_->seen.size(), 1);
-    QVERIFY(watch_->seen.first().contains(QStringLiteral("溢出")));
-    QCOMPARE(watch_->icons.first(), QMessageBox::Critical);
+    watch_->Expect(kTimes);
+    Click(QStringLiteral("Command1"));
+    Click(QStringLiteral("Command2"));
+    for (int i = 2; i < kTimes; ++i)
+        Button(1 + i % 2)->click();
+    QCOMPARE(watch_->seen.size(), kTimes);
+    QCOMPARE(watch_->seen.filter(QStringLiteral("溢出")).size(), kTimes);
+    QCOMPARE(watch_->icons, QList<QMessageBox::Icon>(kTimes, QMessageBox::Critical));
+    const bool chinese = QLocale().language() == QLocale::Chinese;
+    const bool traditional = QLocale().script() == QLocale::TraditionalChineseScript;
+    const QString ok = !chinese ? "OK" : traditional ? "確定" : "确定";
+    QCOMPARE(watch_->buttons, QList<QStringList>(kTimes, QStringList{ok}));
     QCOMPARE(AllBoxes(), before);
     QVERIFY(form_->isVisible());
 
-    // And it still calculates.
     Type(1, QStringLiteral("10"));
     Type(2, QStringLiteral("8"));
-    Click(button);
-    const int first = button == QStringLiteral("Command1") ? 3 : 10;
-    QCOMPARE(Column(first), k10Over8);
+    Click(QStringLiteral("Command1"));
+    Click(QStringLiteral("Command2"));
+    QCOMPARE(Column(3), k10Over8);
+    QCOMPARE(Column(10), k10Over8);
 }
 
 void Form1Test::homePageOpensInTheBrowser() {
@@ -539,19 +639,10 @@ void Form1Test::doubleClickOnTheLinkOpensOnce() {
     QCOMPARE(browser.opened.size(), 2);
 }
 
-// Standard buttons and the edit boxes' menu in the desktop's language:
-// Chinese under a Chinese locale, English otherwise.
+// The edit boxes' menu in the desktop's language: Chinese under a Chinese
+// locale, English otherwise. (The message boxes' buttons: the overflow test.)
 void Form1Test::qtTextsInTheDesktopLanguage() {
     const bool chinese = QLocale().language() == QLocale::Chinese;
-    Type(1, QStringLiteral("10"));
-    Type(2, QStringLiteral("1e400"));
-    watch_->Expect(1);
-    Click(QStringLiteral("Command1"));
-    QCOMPARE(watch_->buttons.size(), 1);
-    const bool traditional = QLocale().script() == QLocale::TraditionalChineseScript;
-    const QString ok = !chinese ? "OK" : traditional ? "確定" : "确定";
-    QCOMPARE(watch_->buttons.first(), QStringList{ok});
-
     const std::unique_ptr<QMenu> menu(Box(1)->createStandardContextMenu());
     QStringList texts;
     for (const QAction* action : menu->actions())
@@ -564,6 +655,32 @@ void Form1Test::qtTextsInTheDesktopLanguage() {
             han = han || (c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff);
         QVERIFY2(han == chinese, qPrintable(text));
     }
+}
+
+// Right-click, Copy: the box's menu takes the focus from it, and the
+// selection must still be there for Copy to copy.
+void Form1Test::contextMenuCopiesTheSelection() {
+    QLineEdit* edit = Box(4);
+    edit->setText(QStringLiteral("3220.66044134766"));
+    edit->setFocus();
+    edit->setSelection(5, 5);
+    QApplication::clipboard()->setText(QStringLiteral("stale"));
+    const QPoint at = edit->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(edit->selectedText(), QStringLiteral("66044"));
+    // Copy, in any language: the action that shows Copy's shortcut.
+    const QString shortcut = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+    QAction* copy = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().endsWith(QLatin1Char('\t') + shortcut))
+            copy = action;
+    QVERIFY(copy && copy->isEnabled());
+    copy->trigger();
+    menu->close();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("66044"));
 }
 
 // However a box was left, it shows where its text begins; while it has the

@@ -1,6 +1,6 @@
-// Hostile input through the real window: huge pastes, broken text, overflow
-// after overflow, and thousands of clicks. The calculator must answer every
-// time and lose nothing.
+// Hostile input through the real window: huge pastes, broken text and
+// thousands of clicks (overflow after overflow is the window test's). The
+// calculator must answer every time and lose nothing.
 #include "morvath/form1.h"
 #include "window_support.h"
 
@@ -52,8 +52,6 @@ private slots:
     void brokenText_data();
     void brokenText();
     void invalidUtf8FromClipboard();
-    void overflowAgainAndAgain_data();
-    void overflowAgainAndAgain();
     void manyClicksKeepMemoryFlat();
 
 private:
@@ -168,44 +166,6 @@ void HostileTest::invalidUtf8FromClipboard() {
     Button(2)->click();
     QCOMPARE(Column(10).first(), QStringLiteral("0"));
     QCOMPARE(Column(10).last(), QStringLiteral("12.3"));
-}
-
-void HostileTest::overflowAgainAndAgain_data() {
-    QTest::addColumn<QString>("high");
-    QTest::addColumn<QString>("low");
-    QTest::newRow("low beyond single") << "10"
-                                       << "3.5E+38";
-    QTest::newRow("low below single") << "10"
-                                      << "-3.5E+38";
-    QTest::newRow("low beyond double") << "10"
-                                       << "1e309";
-    QTest::newRow("high beyond double") << "-1" + QString(400, '0') << "8";
-    QTest::newRow("radix beyond 32 bits") << "&H100000000"
-                                          << "8";
-}
-
-// Every overflow path, a thousand times over: a message each time, no box
-// written, and the calculator still right afterwards.
-void HostileTest::overflowAgainAndAgain() {
-    QFETCH(QString, high);
-    QFETCH(QString, low);
-    constexpr int kTimes = 1000;
-    Type(1, high);
-    Type(2, low);
-    const QStringList before = AllBoxes();
-    watch_->Expect(kTimes);
-    for (int i = 0; i < kTimes; ++i)
-        Button(1 + i % 2)->click();
-    QCOMPARE(watch_->seen.size(), kTimes);
-    QCOMPARE(watch_->seen.filter(QStringLiteral("溢出")).size(), kTimes);
-    QCOMPARE(AllBoxes(), before);
-
-    Type(1, QStringLiteral("10"));
-    Type(2, QStringLiteral("8"));
-    Button(1)->click();
-    Button(2)->click();
-    QCOMPARE(Column(3), k10Over8);
-    QCOMPARE(Column(10), k10Over8);
 }
 
 // 10,000 rounds of support, resistance and clear. Resident memory must not

@@ -195,9 +195,8 @@ void Form1::OpenHomePage() {
 void Form1::Calculate(int topBox, Levels levels) {
     LevelColumn column;
     try {
-        column = levels(text_[kHighBox]->text().toStdString(),
-                        text_[kLowBox]->text().toStdString(), prices_,
-                        QLocale().decimalPoint().toStdString());
+        column = levels(text_[kHighBox]->text().toStdString(), text_[kLowBox]->text().toStdString(),
+                        prices_, QLocale().decimalPoint().toStdString());
     } catch (const Overflow&) {
         QMessageBox::critical(this, windowTitle(),
                               QStringLiteral("溢出：数值超出了可以计算的范围，没有写入任何结果。"));

@@ -51,22 +51,14 @@ constexpr int kColumnRows = 7;
 constexpr int kBoxCount = 16;
 
 constexpr BoxRow kBoxes[kBoxCount] = {
-    {{"Text1", 1320, 720, 855, 375}, false},
-    {{"Text2", 3600, 720, 855, 375}, false},
-    {{"Text3", 1200, 2280, 1065, 375}, false},
-    {{"Text4", 1200, 2760, 1065, 375}, false},
-    {{"Text5", 1200, 3240, 1065, 375}, true},
-    {{"Text6", 1200, 3720, 1065, 375}, false},
-    {{"Text7", 1200, 4200, 1065, 375}, false},
-    {{"Text8", 1200, 4680, 1065, 375}, false},
-    {{"Text9", 1200, 5160, 1065, 375}, false},
-    {{"Text10", 3510, 2280, 1065, 375}, false},
-    {{"Text11", 3510, 2760, 1065, 375}, false},
-    {{"Text12", 3510, 3240, 1065, 375}, false},
-    {{"Text13", 3510, 3720, 1065, 375}, false},
-    {{"Text14", 3510, 4200, 1065, 375}, true},
-    {{"Text15", 3510, 4680, 1065, 375}, false},
-    {{"Text16", 3510, 5160, 1065, 375}, false},
+    {{"Text1", 1320, 720, 855, 375}, false},    {{"Text2", 3600, 720, 855, 375}, false},
+    {{"Text3", 1200, 2280, 1065, 375}, false},  {{"Text4", 1200, 2760, 1065, 375}, false},
+    {{"Text5", 1200, 3240, 1065, 375}, true},   {{"Text6", 1200, 3720, 1065, 375}, false},
+    {{"Text7", 1200, 4200, 1065, 375}, false},  {{"Text8", 1200, 4680, 1065, 375}, false},
+    {{"Text9", 1200, 5160, 1065, 375}, false},  {{"Text10", 3510, 2280, 1065, 375}, false},
+    {{"Text11", 3510, 2760, 1065, 375}, false}, {{"Text12", 3510, 3240, 1065, 375}, false},
+    {{"Text13", 3510, 3720, 1065, 375}, false}, {{"Text14", 3510, 4200, 1065, 375}, true},
+    {{"Text15", 3510, 4680, 1065, 375}, false}, {{"Text16", 3510, 5160, 1065, 375}, false},
 };
 
 constexpr ButtonRow kButtons[] = {
@@ -93,7 +85,11 @@ constexpr LabelRow kLabels[] = {
     {{"Label14", 2520, 3240, 0, 0}, "0.618压力", Face::Window, false, 12},
     {{"Label15", 2520, 2760, 0, 0}, "0.809压力", Face::Window, false, 11},
     {{"Label16", 2520, 2280, 0, 0}, "1.0强压力", Face::Window, false, 10},
-    {{"Label17", 0, 240, 0, 0}, "输入近期最高价最低价（最近波峰与波谷）", Face::MediumBold, true, 0},
+    {{"Label17", 0, 240, 0, 0},
+     "输入近期最高价最低价（最近波峰与波谷）",
+     Face::MediumBold,
+     true,
+     0},
     {{"Label18", 120, 1560, 0, 0}, "高位回跌", Face::Medium, false, 0},
     {{"Label19", 2400, 1560, 0, 0}, "低位反涨", Face::Medium, false, 0},
 };
@@ -103,9 +99,9 @@ constexpr Place kLinkLabel{"Label20", 120, 6360, 0, 0};
 constexpr Place kContactLabel{"Label21", 240, 6720, 0, 0};
 
 constexpr LineRow kLines[] = {
-    {"Line1", 120, 5640, 4680, 5640, false}, // the results frame: bottom,
-    {"Line2", 120, 5640, 120, 2160, false},  // left,
-    {"Line3", 120, 2160, 4680, 2160, false}, // top,
+    {"Line1", 120, 5640, 4680, 5640, false},  // the results frame: bottom,
+    {"Line2", 120, 5640, 120, 2160, false},   // left,
+    {"Line3", 120, 2160, 4680, 2160, false},  // top,
     {"Line4", 4680, 5640, 4680, 2160, false}, // right
     {"Line5", 1440, 6600, 4080, 6600, true},  // under the address
     {"Line6", 1440, 6960, 3240, 6960, true},  // under the number

@@ -12,9 +12,9 @@ namespace morvath {
 // the choice needs: a face that is not installed costs a trip through
 // fontconfig's substitution rules.
 struct InstalledFaces {
-    QStringList families;                              // as the desktop lists them
-    std::function<bool(const QString&)> hasOtherName;  // a listed face's other name
-    std::function<QStringList()> simplifiedChinese;    // the faces that cover it
+    QStringList families;                             // as the desktop lists them
+    std::function<bool(const QString&)> hasOtherName; // a listed face's other name
+    std::function<QStringList()> simplifiedChinese;   // the faces that cover it
 };
 
 // The Song face the layout was drawn in, or the nearest Song/Ming face

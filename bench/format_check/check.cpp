@@ -73,10 +73,36 @@ void Doubles(std::uint64_t seed, long count) {
 void Texts(std::uint64_t seed, long count) {
     // Radix and decimal texts from a small alphabet, blanks, full-width forms
     // and broken UTF-8 among them.
-    static const char* const pieces[] = {"&", "H", "h", "O", "o", "0", "1", "7", "8", "9", "F",
-                                         "f", "G", ".", "e", "E", "+", "-", " ", "\t", "\0",
-                                         "\x7f", "\xEF\xBC\x91", "\xEF\xBC\x8E", "\xEF\xBD\x85",
-                                         "\xE3\x80\x80", "\xEF\xBC", "\xE0\x80\xB1", "\xFF", "元"};
+    static const char* const pieces[] = {"&",
+                                         "H",
+                                         "h",
+                                         "O",
+                                         "o",
+                                         "0",
+                                         "1",
+                                         "7",
+                                         "8",
+                                         "9",
+                                         "F",
+                                         "f",
+                                         "G",
+                                         ".",
+                                         "e",
+                                         "E",
+                                         "+",
+                                         "-",
+                                         " ",
+                                         "\t",
+                                         "\0",
+                                         "\x7f",
+                                         "\xEF\xBC\x91",
+                                         "\xEF\xBC\x8E",
+                                         "\xEF\xBD\x85",
+                                         "\xE3\x80\x80",
+                                         "\xEF\xBC",
+                                         "\xE0\x80\xB1",
+                                         "\xFF",
+                                         "元"};
     std::mt19937_64 random(seed);
     for (long i = 0; i < count; ++i) {
         std::string text;
