@@ -2,12 +2,13 @@
 # Makes the .deb from a built tree, checks its control fields and contents,
 # validates the desktop entry and metainfo it installs, and starts the
 # packaged program on a real display until its window shows.
-# usage: package_test.sh BUILD_DIR WORK_DIR APP_ID FIRST_FRAME_PROBE
+# usage: package_test.sh BUILD_DIR WORK_DIR APP_ID FIRST_FRAME_PROBE PLACES_FILE
 set -euo pipefail
 build=$1
 work=$2
 id=$3
 probe=$4
+places=$5
 here=$(cd "$(dirname "$0")" && pwd)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -54,5 +55,5 @@ QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" ASAN_OPTIONS="${ASAN_OPTIONS:-}:ve
     timeout 60 "$work/root/usr/bin/morvath" || fail "the packaged program showed no window offscreen"
 echo "the packaged program painted its window offscreen"
 # And on a real display.
-bash "$here/real_display.sh" "$work/root/usr/bin/morvath" "$work/screenshots"
+bash "$here/real_display.sh" "$work/root/usr/bin/morvath" "$work/screenshots" "$places"
 echo "package checked"

@@ -1,7 +1,7 @@
 // Where every control of the window stands, in twips (15 to a pixel at 96
-// dpi), as the window was drawn. The build also reads the rows that begin
-// {"Name", left, top, width, height} to tell the shell tests where to click,
-// so keep each such row on one line.
+// dpi), as the window was drawn. The build also reads every
+// {"Name", left, top, width, height} in here to tell the shell tests where
+// to click, so keep places in that form.
 #pragma once
 
 namespace morvath::layout {

@@ -17,9 +17,10 @@ set(MORVATH_LINUX_PROGRAM "" CACHE FILEPATH
 add_test(NAME windows_user
     COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/user_test.sh" "${PROJECT_BINARY_DIR}"
             "${MORVATH_HOME_PAGE_ADDRESS}" "${PROJECT_BINARY_DIR}/screenshots"
-            "${MORVATH_LINUX_PROGRAM}")
+            "${MORVATH_PLACES_FILE}" "${MORVATH_LINUX_PROGRAM}")
 
 add_test(NAME windows_installer
-    COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh" "${PROJECT_BINARY_DIR}/dist")
+    COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh" "${PROJECT_BINARY_DIR}/dist"
+            "${MORVATH_PLACES_FILE}")
 
 set_tests_properties(windows_user windows_installer PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)

@@ -3,15 +3,13 @@
 # shortcut and an uninstall entry; the installed program shows its window;
 # the silent uninstaller removes every file it installed, the shortcut and
 # the entry. Also checks that the zip holds the same program folder.
-# usage: installer_test.sh DIST_DIR
+# usage: installer_test.sh DIST_DIR PLACES_FILE
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../display.sh"
+in_xvfb "$@"
 dist=$(cd "$1" && pwd)
-
-if [ -z "${MORVATH_IN_XVFB:-}" ]; then
-    export MORVATH_IN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
-fi
+source "$2"
 source "$here/wine-env.sh"
 source "$here/program.sh"
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null; wine_step 30 wineserver -k 2>/dev/null || true' EXIT
@@ -46,13 +44,13 @@ rm -rf "$unzipped"
 
 # The installed program starts, shows its window and ends with Exit.
 start bash -c 'cd "$1" && exec wine Morvath.exe' bash "$installed"
-xdotool mousemove --window "$id" 212 400 click 1
+xdotool mousemove --window "$id" $(centre Command4) click 1
 finish "the installed program, Exit"
 
 # The silent uninstaller copies itself away and returns at once: wait for it.
 wine_step 120 wine "$installed/uninstall.exe" /S || fail "the silent uninstall failed"
-for _ in $(seq 300); do [ -e "$installed" ] || break; sleep 0.1; done
-[ -e "$installed" ] && fail "left behind: $(find "$installed" | tr '\n' ' ')"
+gone() { [ ! -e "$installed" ]; }
+wait_for 30 gone || fail "left behind: $(find "$installed" | tr '\n' ' ')"
 [ -e "$menu/Morvath.lnk" ] && fail "the shortcut is still there"
 wine_step 60 wine reg query "$key" /reg:64 >/dev/null 2>&1 && fail "the uninstall entry is still there"
 echo "uninstalled: no file, shortcut or entry left"

@@ -1,0 +1,53 @@
+# Sourced by the shell tests that show the window on an X display: their own
+# Xvfb, waiting for a condition instead of a fixed time, the window's size,
+# and where its controls stand.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# in_xvfb "$@": runs the calling script again under an Xvfb of its own,
+# unless it already runs in one.
+in_xvfb() {
+    [ -n "${MORVATH_IN_XVFB:-}" ] && return 0
+    export MORVATH_IN_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" bash "$0" "$@"
+}
+
+# wait_for SECONDS COMMAND...: until COMMAND succeeds; false after SECONDS.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# Whether window ID is on screen and painted: more than two colours in it.
+painted() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' &&
+        [ "$(import -window "$1" -format %k info: 2>/dev/null || echo 0)" -gt 2 ]
+}
+
+window_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+
+# check_fixed_size ID WIDTH HEIGHT: the window is that size and its size
+# hints forbid any other.
+check_fixed_size() {
+    local size hints
+    size=$(window_size "$1")
+    [ "$size" = "$2x$3" ] || fail "the window is $size, not $2x$3"
+    hints=$(xprop -id "$1" WM_NORMAL_HINTS)
+    grep -q "minimum size: $2 by $3" <<<"$hints" && grep -q "maximum size: $2 by $3" <<<"$hints" ||
+        fail "the window can be resized: $hints"
+}
+
+# centre NAME [SCALE]: the point in the middle of a control, "x y" in the
+# window's device pixels (a label sized by its text: a point inside it).
+centre() {
+    local scale=${2:-1} left top width height
+    [ -n "${MORVATH_PLACES[$1]:-}" ] || fail "no place for $1 in the layout"
+    read -r left top width height <<<"${MORVATH_PLACES[$1]}"
+    [ "$width" -gt 0 ] || { width=16; height=16; }
+    awk -v x=$((2 * left + width)) -v y=$((2 * top + height)) -v s="$scale" \
+        'BEGIN {printf "%d %d\n", x * s / 2, y * s / 2}'
+}
