@@ -32,10 +32,10 @@ ensure_locale() {
     as_root localedef -i "${name%%.*}" -f "${name#*.}" "$name"
 }
 
-# configure_and_build BUILD_DIR [cmake options...]
+# configure_and_build PRESET [cmake options...]: one of CMakePresets.json's
+# builds.
 configure_and_build() {
-    local dir=$1
+    local preset=$1
     shift
-    cmake -S "$MORVATH_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" --parallel
+    (cd "$MORVATH_ROOT" && cmake --preset "$preset" "$@" && cmake --build --preset "$preset" --parallel)
 }

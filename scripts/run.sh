@@ -3,5 +3,5 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 ensure_packages "${RUN_PACKAGES[@]}"
-configure_and_build "$MORVATH_ROOT/build" -DBUILD_TESTING=OFF
+configure_and_build default -DBUILD_TESTING=OFF
 exec "$MORVATH_ROOT/build/app/morvath"

@@ -18,19 +18,17 @@ run_tests() {
 }
 
 echo "== ordinary build"
-configure_and_build "$MORVATH_ROOT/build" -DBUILD_TESTING=ON
+# CI must not skip the Windows resource check for want of MinGW's windres.
+configure_and_build default -DBUILD_TESTING=ON -DMORVATH_REQUIRE_WINDOWS_TOOLS=ON
 run_tests "$MORVATH_ROOT/build"
 
 echo "== sanitized build"
-configure_and_build "$MORVATH_ROOT/build-sanitize" -DBUILD_TESTING=ON -DMORVATH_SANITIZE=ON
+configure_and_build sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_tests "$MORVATH_ROOT/build-sanitize"
 
 echo "== fuzzing (${MORVATH_FUZZ_SECONDS:-60} s)"
-cmake -S "$MORVATH_ROOT" -B "$MORVATH_ROOT/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DBUILD_TESTING=ON -DMORVATH_FUZZ=ON -DMORVATH_SANITIZE=ON \
-    -DMORVATH_FUZZ_SECONDS="${MORVATH_FUZZ_SECONDS:-60}"
-cmake --build "$MORVATH_ROOT/build-fuzz" --target levels_fuzz
+configure_and_build fuzz -DMORVATH_FUZZ_SECONDS="${MORVATH_FUZZ_SECONDS:-60}"
 run_tests "$MORVATH_ROOT/build-fuzz" -R '^fuzz_levels$'
 
 echo "== Windows: Morvath.exe cross-built and tested under Wine"

@@ -25,11 +25,8 @@ fresh=()
 if [ -f "$dir/CMakeCache.txt" ] && ! grep -qxF "Qt6_DIR:PATH=$kit/lib/cmake/Qt6" "$dir/CMakeCache.txt"; then
     fresh=(--fresh)
 fi
-cmake "${fresh[@]}" -S "$MORVATH_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$kit/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$MORVATH_ROOT/cmake/mingw-w64-x86_64.cmake" \
-    -DBUILD_TESTING=ON -DMORVATH_LINUX_PROGRAM="$linux_program"
-cmake --build "$dir" --parallel
+export MORVATH_QT_KIT=$kit
+configure_and_build windows "${fresh[@]}" -DMORVATH_LINUX_PROGRAM="$linux_program"
 cmake --build "$dir" --target dist
 
 echo "== tests under Wine"

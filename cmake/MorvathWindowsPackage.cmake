@@ -1,4 +1,4 @@
-# The Windows program's folder: Morvath.exe with the Qt DLLs, the plugins it
+# Windows: the program's folder, Morvath.exe with the Qt DLLs, the plugins it
 # loads, Qt's Chinese translations and the licences, laid out at build time
 # beside the program (so build-windows/Morvath.exe runs as it is) and by
 # `cmake --install` for the zip and the installer.
@@ -68,7 +68,7 @@ find_program(MORVATH_MAKENSIS makensis)
 set(MORVATH_PUBLISHER "Morvath")
 set(_stage "${PROJECT_BINARY_DIR}/stage")
 set(_dist "${PROJECT_BINARY_DIR}/dist")
-set(_name "Morvath-${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}${PROJECT_VERSION_PATCH}-win64")
+set(_name "Morvath-${MORVATH_DISPLAY_VERSION}-win64")
 set(_nsis "${PROJECT_SOURCE_DIR}/resources/windows")
 add_custom_target(dist
     COMMAND "${CMAKE_COMMAND}" -E rm -rf "${_stage}" "${_dist}"
@@ -81,7 +81,7 @@ add_custom_target(dist
         -DUNFILES=${_stage}/unfiles.nsh -P "${_nsis}/nsis_lists.cmake"
     COMMAND "${MORVATH_MAKENSIS}" -V2 -INPUTCHARSET UTF8
         "-DVERSION=${PROJECT_VERSION}"
-        "-DDISPLAY_VERSION=${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}${PROJECT_VERSION_PATCH}"
+        "-DDISPLAY_VERSION=${MORVATH_DISPLAY_VERSION}"
         "-DPUBLISHER=${MORVATH_PUBLISHER}"
         "-DFILES=${_stage}/files.nsh" "-DUNFILES=${_stage}/unfiles.nsh"
         "-DICON=${PROJECT_SOURCE_DIR}/resources/icons/morvath.ico"

@@ -1,9 +1,28 @@
-# `cmake --build build --target package` makes a .deb.
+# Linux: the program, its desktop entry, metainfo and icons under the install
+# prefix (`cmake --install`), and the .deb made of them
+# (`cmake --build build --target package`).
+include(GNUInstallDirs)
+set(_resources "${PROJECT_SOURCE_DIR}/resources")
+install(TARGETS morvath RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(FILES "${PROJECT_BINARY_DIR}/resources/${MORVATH_APP_ID}.desktop"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${PROJECT_BINARY_DIR}/resources/${MORVATH_APP_ID}.metainfo.xml"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
+    install(FILES "${_resources}/icons/morvath-${size}.png"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
+        RENAME "${MORVATH_APP_ID}.png")
+endforeach()
+install(FILES "${_resources}/icons/morvath.svg"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
+    RENAME "${MORVATH_APP_ID}.svg")
+unset(_resources)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME morvath)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Morvath")
-set(CPACK_PACKAGE_CONTACT "Morvath developers <developers@morvath.example>")
+set(CPACK_PACKAGE_CONTACT "Morvath developers <developers@${MORVATH_HOME_PAGE_HOST}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "golden-section retracement calculator for traders")
 set(CPACK_PACKAGE_DESCRIPTION
     "Type the high and the low of the latest price swing; one button fills a
