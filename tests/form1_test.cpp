@@ -28,6 +28,7 @@
 #include <QToolTip>
 #include <QUrl>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -72,6 +73,37 @@ bool IsGbSongFace(const QString& family) {
 // The text a tooltip shows, its markup read.
 QString ShownText(const QString& tip) {
     return QTextDocumentFragment::fromHtml(tip).toPlainText();
+}
+
+// Relative luminance of a colour, as the web's accessibility guidelines
+// reckon it.
+double Luminance(QColor c) {
+    const auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// The contrast of drawn text against its background: the commonest colour
+// inside the frame is the background, the pixel furthest from it the text's
+// own colour (glyph edges are blends of the two).
+double TextContrast(const QImage& image) {
+    QHash<QRgb, int> counts;
+    const int inset = 3; // clear of the frame
+    for (int y = inset; y < image.height() - inset; ++y)
+        for (int x = inset; x < image.width() - inset; ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    const double lb = Luminance(QColor(background));
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double lt = Luminance(QColor(it.key()));
+        best = std::max(best, (std::max(lb, lt) + 0.05) / (std::min(lb, lt) + 0.05));
+    }
+    return best;
 }
 
 // Routes web addresses to `browser` while it lives.
@@ -772,6 +804,15 @@ void Form1Test::tooltipShowsTheWholeText() {
     QApplication::sendEvent(edit, &help);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(ShownText(QToolTip::text()), shown);
+    // And legibly: its text as drawn stands out from its background as
+    // text must (a contrast of at least 4.5:1).
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            tip = w;
+    QVERIFY(tip);
+    const double contrast = TextContrast(tip->grab().toImage());
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
     QToolTip::hideText();
 
     // It follows the text: a calculation, and an empty box has none.
