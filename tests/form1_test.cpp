@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,9 +22,11 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
@@ -157,6 +160,7 @@ private slots:
     void boxShowsItsStartWhenLeft();
     void tooltipShowsTheWholeText_data();
     void tooltipShowsTheWholeText();
+    void boxShowsCharactersBeyondItsFace();
     void doubleClickSelectsTheNumber_data();
     void doubleClickSelectsTheNumber();
     void frameCornersAreClosed_data();
@@ -822,6 +826,29 @@ void Form1Test::tooltipShowsTheWholeText() {
     QCOMPARE(ShownText(edit->toolTip()), k15Over12_3.at(3));
     Find<QPushButton>(QStringLiteral("Command3"))->click();
     QCOMPARE(edit->toolTip(), QString());
+}
+
+// The Song face is GB2312's: a traditional character or Hangul pasted into
+// a box is drawn from another face, not as an empty box.
+void Form1Test::boxShowsCharactersBeyondItsFace() {
+    QLineEdit* edit = Box(1);
+    const QString text = QStringLiteral("12.5確한");
+    QVERIFY(!QRawFont::fromFont(edit->font()).supportsCharacter(text.at(4))); // not the face's
+    QTextLayout layout(text, edit->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    int glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        faces << run.rawFont().familyName();
+        for (const quint32 glyph : run.glyphIndexes()) {
+            QVERIFY2(glyph != 0, qPrintable(run.rawFont().familyName()));
+            ++glyphs;
+        }
+    }
+    QCOMPARE(glyphs, text.size());
+    QVERIFY2(faces.size() >= 2, qPrintable(faces.join(", ")));
 }
 
 void Form1Test::doubleClickSelectsTheNumber_data() {

@@ -30,12 +30,15 @@ void SongFaceTest::choice_data() {
     QTest::newRow("best of several")
         << QStringList{"AR PL UMing CN", "Noto Serif CJK SC", "NSimSun"} << QStringList{}
         << QStringList{} << "NSimSun" << false;
-    // fontconfig names a face in the desktop's language; its English name
-    // is an alias.
+    // fontconfig names a face in the desktop's language.
     QTest::newRow("Linux under zh_CN")
         << QStringList{"DejaVu Sans", "文鼎ＰＬ简报宋", "文泉驿正黑", "Droid Sans Fallback"}
-        << QStringList{"AR PL SungtiL GB", "WenQuanYi Zen Hei"} << linuxChinese
-        << "AR PL SungtiL GB" << true;
+        << QStringList{"AR PL SungtiL GB", "WenQuanYi Zen Hei"} << linuxChinese << "文鼎ＰＬ简报宋"
+        << false;
+    // A name we do not know for a face we do: Qt knows its others.
+    QTest::newRow("listed under another name")
+        << QStringList{"DejaVu Sans", "宋體-簡", "文泉驛正黑"} << QStringList{"SimSun"}
+        << QStringList{"宋體-簡", "文泉驛正黑"} << "SimSun" << true;
     QTest::newRow("another Song face")
         << QStringList{"WenQuanYi Zen Hei", "AR PL New Sung"} << QStringList{}
         << QStringList{"WenQuanYi Zen Hei", "AR PL New Sung"} << "AR PL New Sung" << true;

@@ -37,31 +37,43 @@ void SetTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color
     widget->setPalette(palette);
 }
 
-// The fonts of the layout's faces, made once for the window.
+// The fonts of the layout's faces, made once for the window. A caption is
+// all in the Song face, so its font looks in no other face for a character:
+// falling back would set up a second font engine for every size, a good
+// part of the cost of starting. What is typed or pasted into a box may hold
+// any character, so the boxes keep falling back to other faces.
 class Fonts {
 public:
     Fonts()
-        : large_(SongFont(14.25, true)), mediumBold_(SongFont(12, true)),
-          medium_(SongFont(12, false)), smallBold_(SongFont(9, true)) {}
+        : box_(SongFont(14.25, true)), large_(Caption(box_)),
+          mediumBold_(Caption(SongFont(12, true))), medium_(Caption(SongFont(12, false))),
+          smallBold_(Caption(SongFont(9, true))) {}
 
-    // Controls of the window's own face take no font of their own.
-    void Give(QWidget* widget, Face face) const {
+    const QFont& Box() const { return box_; }
+
+    // Captions of the window's own face take no font of their own.
+    void Give(QWidget* caption, Face face) const {
         switch (face) {
         case Face::Window:
             return;
         case Face::Large:
-            return widget->setFont(large_);
+            return caption->setFont(large_);
         case Face::MediumBold:
-            return widget->setFont(mediumBold_);
+            return caption->setFont(mediumBold_);
         case Face::Medium:
-            return widget->setFont(medium_);
+            return caption->setFont(medium_);
         case Face::SmallBold:
-            return widget->setFont(smallBold_);
+            return caption->setFont(smallBold_);
         }
     }
 
 private:
-    QFont large_, mediumBold_, medium_, smallBold_;
+    static QFont Caption(QFont font) {
+        font.setStyleStrategy(QFont::NoFontMerging);
+        return font;
+    }
+
+    QFont box_, large_, mediumBold_, medium_, smallBold_;
 };
 
 // Call once the label has its font: it takes its size from its text.
@@ -89,7 +101,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < kBoxCount; ++i) {
         auto* box = new PriceBox(this);
         box->setObjectName(QLatin1String(kBoxes[i].place.name));
-        fonts.Give(box, Face::Large);
+        box->setFont(fonts.Box());
         box->setMaxLength(std::numeric_limits<int>::max()); // no limit on what may be typed
         box->setGeometry(PixelRect(kBoxes[i].place));
         if (i != kHighBox && i != kLowBox)

@@ -8,9 +8,18 @@
 namespace morvath {
 namespace {
 
-// The Song faces the layout was drawn in or nearest to it, best first.
-constexpr const char* kSongFaces[] = {
-    "宋体", "SimSun", "NSimSun", "AR PL SungtiL GB", "Noto Serif CJK SC", "AR PL UMing CN"};
+// The Song faces the layout was drawn in or nearest to it, best first, each
+// by the names a desktop lists it under: a Chinese one lists faces by their
+// Chinese names, others by their English ones.
+constexpr const char* kSongFaces[] = {"宋体",
+                                      "SimSun",
+                                      "新宋体",
+                                      "NSimSun",
+                                      "文鼎ＰＬ简报宋",
+                                      "AR PL SungtiL GB",
+                                      "Noto Serif CJK SC",
+                                      "文鼎PL简中明",
+                                      "AR PL UMing CN"};
 
 // Whether a face's name says it is a Song (Ming) face, in Chinese or English.
 bool NamedLikeSong(const QString& family) {
@@ -18,6 +27,23 @@ bool NamedLikeSong(const QString& family) {
         if (family.contains(QString::fromUtf8(word), Qt::CaseInsensitive))
             return true;
     return false;
+}
+
+// How much wider the engine draws a character it emboldens, in pixels.
+// DirectWrite widens by a fraction of a pixel, so it is measured there;
+// FreeType's synthetic bold does not widen at all, and finding that out
+// would cost two font engines a size.
+qreal EmboldenedWidening([[maybe_unused]] const QFont& bold) {
+#ifdef Q_OS_WIN
+    QFont regular = bold;
+    regular.setBold(false);
+    const QString han = QStringLiteral("宋");
+    return std::clamp<qreal>(QFontMetricsF(bold).horizontalAdvance(han) -
+                                 QFontMetricsF(regular).horizontalAdvance(han),
+                             0, 1);
+#else
+    return 0;
+#endif
 }
 
 QString SongFamily() {
@@ -56,16 +82,10 @@ QFont SongFont(qreal points, bool bold) {
     font.setHintingPreference(QFont::PreferNoHinting);
     // Song faces have no bold of their own. Emboldened on a Chinese desktop,
     // each character grows one pixel wider, and the layout was drawn so.
-    // Qt's engines embolden by less (FreeType not at all, DirectWrite by a
-    // fraction of a pixel): the rest of the pixel is added as spacing.
-    if (bold && !QFontDatabase::bold(font.family(), QStringLiteral("Bold"))) {
-        QFont regular = font;
-        regular.setBold(false);
-        const QString han = QStringLiteral("宋");
-        const qreal widened = QFontMetricsF(font).horizontalAdvance(han) -
-                              QFontMetricsF(regular).horizontalAdvance(han);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, std::max<qreal>(0, 1 - widened));
-    }
+    // Qt's engines embolden by less: the rest of the pixel is added as
+    // spacing.
+    if (bold && !QFontDatabase::bold(font.family(), QStringLiteral("Bold")))
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1 - EmboldenedWidening(font));
     return font;
 }
 
