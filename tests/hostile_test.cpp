@@ -49,6 +49,7 @@ private slots:
 
     void hugePaste_data();
     void hugePaste();
+    void hugeTextIdlesQuietly();
     void brokenText_data();
     void brokenText();
     void invalidUtf8FromClipboard();
@@ -106,6 +107,51 @@ void HostileTest::hugePaste() {
           static_cast<long long>(timer.elapsed()));
     QCOMPARE(Column(3), column);
     QCOMPARE(Column(10), column);
+}
+
+// Counts the paints a widget gets.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A focused box holding a pasted megabyte is not drawn again while nothing
+// happens (Qt would draw its whole line at every blink of the cursor); a
+// box holding a price blinks as ever, before and after.
+void HostileTest::hugeTextIdlesQuietly() {
+    constexpr int kIdle = 1600; // milliseconds: three blinks at the usual period
+    const QString huge = QStringLiteral("1234567890").repeated(100 * 1024);
+    const auto paintsWhileIdle = [](QWidget* box) {
+        QTest::qWait(100); // the paint of whatever just happened
+        PaintCount count(box);
+        QTest::qWait(kIdle);
+        return count.paints;
+    };
+    Box(2)->setFocus();
+    QVERIFY(paintsWhileIdle(Box(2)) >= 2);
+
+    Box(1)->setFocus();
+    Paste(1, huge);
+    QCOMPARE(Box(1)->text().size(), huge.size());
+    QCOMPARE(paintsWhileIdle(Box(1)), 0);
+
+    Box(2)->setFocus();
+    QVERIFY(paintsWhileIdle(Box(2)) >= 2);
+    Box(1)->setFocus();
+    QCOMPARE(paintsWhileIdle(Box(1)), 0);
+    // Cut down to a price, it blinks again.
+    Box(1)->setText(QStringLiteral("15"));
+    QVERIFY(paintsWhileIdle(Box(1)) >= 2);
+    Box(2)->setText(QStringLiteral("12.3"));
+    Button(1)->click();
+    QCOMPARE(Column(3), k15Over12_3);
 }
 
 void HostileTest::brokenText_data() {

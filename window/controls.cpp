@@ -3,8 +3,10 @@
 #include "morvath/levels.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTextDocument>
 
 #include <utility>
@@ -77,14 +79,33 @@ std::pair<qsizetype, qsizetype> PriceAround(const QString& text, qsizetype pos) 
 // megabyte would only cost time to lay out and fill the screen.
 constexpr qsizetype kTipLength = 200;
 
+// Far longer than any price: Qt draws the whole line anew for each blink of
+// the cursor, so a box holding such a text would keep a core busy while
+// nothing happens (a pasted megabyte: a third of a second, twice a second).
+constexpr qsizetype kSteadyCursorLength = 10'000;
+
 } // namespace
 
 PriceBox::PriceBox(QWidget* parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textChanged, this, &PriceBox::ShowTextAsTip);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        ShowTextAsTip(text);
+        SetSteadyCursor(hasFocus() && text.size() > kSteadyCursorLength);
+    });
+}
+
+PriceBox::~PriceBox() {
+    SetSteadyCursor(false);
+}
+
+void PriceBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    SetSteadyCursor(text().size() > kSteadyCursorLength);
 }
 
 void PriceBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        SetSteadyCursor(false);
     // A trader reads a price from its first digits: once the box is left,
     // show them, not the end the cursor scrolled to. A context menu of the
     // box's own leaves it as it is, or Copy would lose its selection.
@@ -101,6 +122,15 @@ void PriceBox::mouseDoubleClickEvent(QMouseEvent* event) {
     const auto [start, length] = PriceAround(text(), cursorPositionAt(event->position().toPoint()));
     if (length > 0)
         setSelection(static_cast<int>(start), static_cast<int>(length));
+}
+
+// The blink period is the application's, but only the box with the focus
+// blinks, so this box alone stops; -1 hands the period back to the desktop.
+void PriceBox::SetSteadyCursor(bool steady) {
+    if (steady == steadyCursor_)
+        return;
+    steadyCursor_ = steady;
+    QGuiApplication::styleHints()->setCursorFlashTime(steady ? 0 : -1);
 }
 
 void PriceBox::ShowTextAsTip(const QString& text) {

@@ -38,19 +38,25 @@ private:
 
 // A line edit that reads like a price: it shows the start of its text when
 // it is not being edited, its whole text as a tooltip, and a double click
-// selects the whole number.
+// selects the whole number. Holding a text far longer than any price, its
+// cursor does not blink.
 class PriceBox : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit PriceBox(QWidget* parent);
+    ~PriceBox() override;
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void ShowTextAsTip(const QString& text);
+    void SetSteadyCursor(bool steady);
+
+    bool steadyCursor_ = false;
 };
 
 } // namespace morvath
