@@ -1,98 +1,120 @@
 #!/usr/bin/env bash
-# Start-up benchmark: time from process start to the first painted frame of
-# the window, and peak memory, for Morvath and for a baseline Qt Widgets
-# program, in the same run on the same X server. Writes bench/RESULTS.md.
-# usage: bench/run.sh [RUNS]   (installs hyperfine, Xvfb, valgrind and a compiler if missing)
+# Start-up and idle benchmark; writes bench/RESULTS.md (see bench/README.md).
+# Morvath against two floors in one run on one Xvfb server: the bare window
+# (baseline/) and the same window in plain Qt (floor/); instructions to the
+# first frame under C and zh_CN; a megabyte pasted into a focused box; and
+# Morvath.exe under Wine against the bare window built with the same kit.
+# usage: bench/run.sh [RUNS]   (installs what it needs; the Wine leg needs
+#        the Qt kit, which scripts/windows-kit.sh builds or reuses)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
 runs=${1:-40}
 bench="$MORVATH_ROOT/bench"
 work="$bench/work"
 
-ensure_packages "${RUN_PACKAGES[@]}" hyperfine valgrind xvfb xauth python3
+ensure_packages "${RUN_PACKAGES[@]}" hyperfine valgrind xvfb xauth x11-utils xdotool xclip \
+    imagemagick python3 locales gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix wine wine64
+ensure_locale zh_CN.UTF-8
 
-if [ -z "${MORVATH_IN_XVFB:-}" ]; then
-    export MORVATH_IN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" bash "$0" "$@"
-fi
+source "$MORVATH_ROOT/tests/display.sh"
+in_xvfb "$@"
 
 release() { cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release "${@:3}" >/dev/null &&
     cmake --build "$2" >/dev/null; }
 release "$MORVATH_ROOT" "$work/morvath" -DBUILD_TESTING=OFF
 release "$bench/baseline" "$work/baseline"
+release "$bench/floor" "$work/floor"
 release "$bench/probe" "$work/probe"
 
 morvath="$work/morvath/app/morvath"
 baseline="$work/baseline/baseline"
+floor="$work/floor/floor"
 probe="$work/probe/libfirstframe.so"
+entropy="$work/probe/libfixedentropy.so"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+results="$work/results"
+rm -rf "$results"
+mkdir -p "$results"
+fc-list | wc -l >"$results/faces"
 
-# Rounds that alternate the two programs, so that a machine that speeds up
-# or slows down during the run weighs on both alike.
+echo "== time to the first frame: hyperfine, alternating rounds"
+# Rounds that alternate the programs, so that a machine that speeds up or
+# slows down during the run weighs on all alike.
 rounds=5
 per_round=$(((runs + rounds - 1) / rounds))
 for round in $(seq "$rounds"); do
-    hyperfine --shell=none --warmup 3 --runs "$per_round" --export-json "$work/time-$round.json" \
+    hyperfine --shell=none --warmup 3 --runs "$per_round" --export-json "$results/time-$round.json" \
         -n baseline "env LD_PRELOAD=$probe $baseline" \
+        -n floor "env LD_PRELOAD=$probe $floor" \
         -n morvath "env LD_PRELOAD=$probe $morvath" >/dev/null
 done
 
-# Instructions to the first frame: steady from run to run, where seconds are not.
-instructions() {
-    LD_PRELOAD="$probe" valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 |
-        awk '/Collected :/ {n = $NF} END {print n}'
-}
-baseline_ir=$(instructions "$baseline")
-morvath_ir=$(instructions "$morvath")
-
-# Peak resident memory (kB) of each run, to the first frame.
+echo "== peak resident memory to the first frame"
 peak() {
     for _ in $(seq "$runs"); do
         env LD_PRELOAD="$probe" /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -1
     done | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
 }
-baseline_kb=$(peak "$baseline")
-morvath_kb=$(peak "$morvath")
+for program in baseline floor morvath; do
+    peak "${!program}" >"$results/peak-$program"
+done
 
-python3 - "$work" "$rounds" "$baseline_kb" "$morvath_kb" "$baseline_ir" "$morvath_ir" \
-    "$bench/RESULTS.md" <<'PY'
-import datetime, json, statistics, sys
-work, rounds, base_kb, morv_kb, base_ir, morv_ir, out = sys.argv[1:]
-times = {"baseline": [], "morvath": []}
-for r in range(1, int(rounds) + 1):
-    for result in json.load(open(f"{work}/time-{r}.json"))["results"]:
-        times[result["command"]] += result["times"]
-b, m = times["baseline"], times["morvath"]
-ms = lambda x: f"{x * 1000:.1f} ms"
-base_kb, morv_kb, base_ir, morv_ir = map(int, (base_kb, morv_kb, base_ir, morv_ir))
-cpu = next((l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.startswith("model name")), "?")
-rows = [
-    ("start to first frame, median", ms(statistics.median(b)), ms(statistics.median(m)),
-     statistics.median(m) / statistics.median(b), "≤ 1.3×"),
-    ("start to first frame, mean", f"{ms(statistics.mean(b))} ± {ms(statistics.stdev(b))}",
-     f"{ms(statistics.mean(m))} ± {ms(statistics.stdev(m))}",
-     statistics.mean(m) / statistics.mean(b), "≤ 1.3×"),
-    ("peak resident memory, median", f"{base_kb / 1024:.1f} MiB", f"{morv_kb / 1024:.1f} MiB",
-     morv_kb / base_kb, "≤ 1.25×"),
-    ("instructions to first frame (callgrind)", f"{base_ir / 1e6:.1f} M", f"{morv_ir / 1e6:.1f} M",
-     morv_ir / base_ir, ""),
-]
-table = "| measure | baseline | Morvath | ratio | goal |\n|---|---|---|---|---|\n"
-table += "".join(f"| {n} | {bv} | {mv} | {ratio:.2f}× | {goal} |\n" for n, bv, mv, ratio, goal in rows)
-print(table)
-open(out, "w").write(f"""# Start-up benchmark
+echo "== instructions to the first frame: callgrind, offscreen, fixed entropy"
+instructions() {
+    LANG=$2 LC_ALL=$2 QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe:$entropy" \
+        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 |
+        awk '/Collected :/ {n = $NF} END {print n}'
+}
+for locale in C zh_CN.UTF-8; do
+    for program in baseline floor morvath; do
+        instructions "${!program}" "$locale" >"$results/ir-$program-${locale%%.*}"
+    done
+done
 
-Made by `bench/run.sh` on {datetime.date.today()} on Xvfb, {cpu}: {len(b)} runs of each
-program in {rounds} alternating rounds after warm-up runs. Both programs are Release builds
-with the same Qt. A preloaded probe (`bench/probe/`) ends each process once its
-first frame has been painted, so hyperfine's run time is the time from process
-start to the first frame, `/usr/bin/time` gives the peak resident memory to
-that point (median of the runs), and callgrind counts the instructions. The
-baseline (`bench/baseline/`) is the least Qt Widgets program showing a fixed
-320 × 475 window with one line edit. Seconds on a shared virtual machine vary
-from run to run; the instruction count does not.
+echo "== a megabyte pasted into a focused box, then ten seconds idle"
+bash "$bench/idle_paste.sh" "$work/morvath/generated/places.sh" morvath "$morvath" \
+    >"$results/idle-linux"
 
-{table}""")
-PY
+echo "== Morvath.exe under Wine"
+kit=$(bash "$MORVATH_ROOT/scripts/windows-kit.sh" | tail -1)
+cross() {
+    cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$kit/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$MORVATH_ROOT/cmake/mingw-w64-x86_64.cmake" "${@:3}" >/dev/null &&
+        cmake --build "$2" >/dev/null
+}
+cross "$MORVATH_ROOT" "$work/windows" -DBUILD_TESTING=OFF
+cross "$bench/baseline" "$work/windows-baseline"
+# Both programs in one folder, with the DLLs and plugins they load.
+cp "$work/windows-baseline/baseline.exe" "$work/windows/"
+export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+[ -d "$WINEPREFIX" ] || timeout 300 wineboot -i >/dev/null 2>&1
+timeout 60 wineserver -w
+# Seconds from the process's start to its window on screen.
+to_window() {
+    local title=$1 exe=$2 start pid
+    start=$(date +%s.%N)
+    (cd "$work/windows" && exec wine "$exe") >/dev/null 2>&1 &
+    pid=$!
+    mapped() { xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; }
+    wait_for 60 mapped || fail "$exe showed no window"
+    awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN {printf "%.4f\n", e - s}'
+    kill "$pid" 2>/dev/null
+    wineserver -k 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+to_window '^Baseline$' baseline.exe >/dev/null # Wine's first start is its slowest
+to_window '^Morvath— ' Morvath.exe >/dev/null
+: >"$results/wine-baseline"
+: >"$results/wine-morvath"
+for _ in $(seq 10); do
+    to_window '^Baseline$' baseline.exe >>"$results/wine-baseline"
+    to_window '^Morvath— ' Morvath.exe >>"$results/wine-morvath"
+done
+bash "$bench/idle_paste.sh" "$work/windows/generated/places.sh" Morvath.exe \
+    bash -c "cd '$work/windows' && exec wine Morvath.exe" >"$results/idle-wine"
+wineserver -k 2>/dev/null || true
+
+/usr/bin/python3 "$bench/report.py" "$results" "$rounds" "$bench/RESULTS.md"
 echo "written: $bench/RESULTS.md"

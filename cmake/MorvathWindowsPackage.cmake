@@ -78,12 +78,13 @@ add_custom_target(dist
     COMMAND "${CMAKE_COMMAND}" -E chdir "${_stage}"
         "${CMAKE_COMMAND}" -E tar cf "${_dist}/${_name}.zip" --format=zip Morvath
     COMMAND "${CMAKE_COMMAND}" -DSOURCE=${_stage}/Morvath -DFILES=${_stage}/files.nsh
-        -DUNFILES=${_stage}/unfiles.nsh -P "${_nsis}/nsis_lists.cmake"
+        -DMANIFEST=${_stage}/uninstall.files -P "${_nsis}/nsis_lists.cmake"
     COMMAND "${MORVATH_MAKENSIS}" -V2 -INPUTCHARSET UTF8
         "-DVERSION=${PROJECT_VERSION}"
         "-DDISPLAY_VERSION=${MORVATH_DISPLAY_VERSION}"
-        "-DPUBLISHER=${MORVATH_PUBLISHER}"
-        "-DFILES=${_stage}/files.nsh" "-DUNFILES=${_stage}/unfiles.nsh"
+        "-DPUBLISHER=${MORVATH_PUBLISHER}" "-DDESCRIPTION=${MORVATH_FILE_DESCRIPTION}"
+        "-DHOME_PAGE=${MORVATH_HOME_PAGE_ADDRESS}"
+        "-DFILES=${_stage}/files.nsh" "-DMANIFEST=${_stage}/uninstall.files"
         "-DICON=${PROJECT_SOURCE_DIR}/resources/icons/morvath.ico"
         "-DOUTFILE=${_dist}/${_name}-setup.exe"
         "${_nsis}/morvath.nsi"

@@ -597,7 +597,7 @@ void Form1Test::overflowIsReportedAndNothingWritten() {
     QFETCH(QString, high);
     QFETCH(QString, low);
 #ifdef Q_OS_WIN
-    constexpr int kTimes = 40; // every box a real window, which costs under Wine
+    constexpr int kTimes = 2; // each box a real window: over a second under Wine
 #else
     constexpr int kTimes = 1000;
 #endif

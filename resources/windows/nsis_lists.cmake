@@ -1,10 +1,12 @@
-# Writes the installer's lists of files from the program folder: what to
-# install (FILES) and what the uninstaller removes, deepest folders last
-# (UNFILES). usage: cmake -DSOURCE=dir -DFILES=f -DUNFILES=f -P nsis_lists.cmake
+# Writes what the installer needs to know of the program folder: the NSIS
+# commands that install its files (FILES), and the list the uninstaller and
+# the next upgrade remove (MANIFEST): one path a line under the install
+# folder, files first, then folders with a trailing "\", deepest first.
+# usage: cmake -DSOURCE=dir -DFILES=f -DMANIFEST=f -P nsis_lists.cmake
 file(GLOB_RECURSE files RELATIVE "${SOURCE}" "${SOURCE}/*")
 list(SORT files)
 set(install "")
-set(remove "")
+set(manifest "")
 set(dirs "")
 foreach(file IN LISTS files)
     get_filename_component(dir "${file}" DIRECTORY)
@@ -17,7 +19,7 @@ foreach(file IN LISTS files)
         string(APPEND install "SetOutPath \"$INSTDIR\"\n")
     endif()
     string(APPEND install "File \"${SOURCE}/${file}\"\n")
-    string(APPEND remove "Delete \"$INSTDIR\\${wfile}\"\n")
+    string(APPEND manifest "${wfile}\r\n")
 endforeach()
 # Every folder and the folders above it, the deepest first.
 set(all "")
@@ -32,7 +34,7 @@ list(SORT all)
 list(REVERSE all)
 foreach(dir IN LISTS all)
     string(REPLACE "/" "\\" wdir "${dir}")
-    string(APPEND remove "RMDir \"$INSTDIR\\${wdir}\"\n")
+    string(APPEND manifest "${wdir}\\\r\n")
 endforeach()
 file(WRITE "${FILES}" "${install}")
-file(WRITE "${UNFILES}" "${remove}")
+file(WRITE "${MANIFEST}" "${manifest}")

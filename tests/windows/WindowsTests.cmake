@@ -10,7 +10,8 @@ set_tests_properties(wine_reports_crash PROPERTIES WILL_FAIL TRUE TIMEOUT 60)
 # The folder as shipped (the zip and the installer hold it). pefile is
 # Debian's, so Debian's interpreter.
 add_test(NAME pe_files
-    COMMAND /usr/bin/python3 "${CMAKE_CURRENT_SOURCE_DIR}/windows/check_pe.py" "${PROJECT_BINARY_DIR}/stage/Morvath")
+    COMMAND /usr/bin/python3 "${CMAKE_CURRENT_SOURCE_DIR}/windows/check_pe.py" "${PROJECT_BINARY_DIR}/stage/Morvath"
+            "${PROJECT_BINARY_DIR}/dist")
 
 set(MORVATH_LINUX_PROGRAM "" CACHE FILEPATH
     "The Linux build's program, whose texts Morvath.exe's must equal")
@@ -21,6 +22,6 @@ add_test(NAME windows_user
 
 add_test(NAME windows_installer
     COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh" "${PROJECT_BINARY_DIR}/dist"
-            "${MORVATH_PLACES_FILE}")
+            "${MORVATH_PLACES_FILE}" "${PROJECT_BINARY_DIR}/screenshots" "${MORVATH_HOME_PAGE_ADDRESS}")
 
 set_tests_properties(windows_user windows_installer PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)

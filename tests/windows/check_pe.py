@@ -1,15 +1,16 @@
 #!/usr/bin/python3
 """Reads Morvath.exe and the DLLs of its folder as Windows will: the version
 record, the icons and the subsystem of the program, and that every DLL any of
-them imports is in the folder or one of Windows' own.
-usage: check_pe.py PROGRAM_FOLDER"""
+them imports is in the folder or one of Windows' own; and the version record
+of the installer in the dist folder.
+usage: check_pe.py PROGRAM_FOLDER DIST_FOLDER"""
 import pathlib
 import struct
 import sys
 
 import pefile
 
-folder = pathlib.Path(sys.argv[1])
+folder, dist = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
 exe = folder / "Morvath.exe"
 failures = []
 
@@ -32,15 +33,22 @@ expect("PRODUCTVERSION", (fixed.ProductVersionMS >> 16, fixed.ProductVersionMS &
                           fixed.ProductVersionLS >> 16, fixed.ProductVersionLS & 0xFFFF),
        (1, 0, 0, 0))
 
+def string_tables(binary):
+    """The string tables by language, and the translations, of a version record."""
+    tables, translations = {}, []
+    for info in binary.FileInfo[0]:
+        if info.Key == b"StringFileInfo":
+            for table in info.StringTable:
+                tables[table.LangID.decode()] = {k.decode(): v.decode()
+                                                 for k, v in table.entries.items()}
+        elif info.Key == b"VarFileInfo":
+            for var in info.Var:
+                translations.extend(var.entry.values())
+    return tables, translations
+
+
 # The string table and the translation.
-tables, translations = {}, []
-for info in pe.FileInfo[0]:
-    if info.Key == b"StringFileInfo":
-        for table in info.StringTable:
-            tables[table.LangID.decode()] = {k.decode(): v.decode() for k, v in table.entries.items()}
-    elif info.Key == b"VarFileInfo":
-        for var in info.Var:
-            translations.extend(var.entry.values())
+tables, translations = string_tables(pe)
 expect("string tables", sorted(tables), ["080404b0"])
 strings = tables.get("080404b0", {})
 for key, want in [("FileVersion", "1.00"), ("ProductVersion", "1.00"),
@@ -96,6 +104,24 @@ for rel, path in sorted(shipped.items()):
             continue
         failures.append(f"{rel} needs {dll}, which is neither in the folder nor Windows' own")
     print(f"{rel}: {len(imports)} DLLs imported, all found")
+
+# The installer names what it installs, and its version.
+setups = sorted(dist.glob("Morvath-*-win64-setup.exe"))
+expect("installers", len(setups), 1)
+for setup in setups:
+    installer = pefile.PE(str(setup))
+    expect("installer machine", installer.FILE_HEADER.Machine,
+           pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_AMD64"])
+    fixed = installer.VS_FIXEDFILEINFO[0]
+    expect("installer FILEVERSION", (fixed.FileVersionMS >> 16, fixed.FileVersionMS & 0xFFFF,
+                                     fixed.FileVersionLS >> 16, fixed.FileVersionLS & 0xFFFF),
+           (1, 0, 0, 0))
+    setup_tables, _ = string_tables(installer)
+    setup_strings = setup_tables.get("080404b0", {})
+    for key, want in [("ProductName", "Morvath"), ("ProductVersion", "1.00"),
+                      ("FileVersion", "1.00"), ("FileDescription", "Morvath 安装程序")]:
+        expect(f"installer {key}", setup_strings.get(key), want)
+    print(f"{setup.name}: {setup.stat().st_size / 1e6:.1f} MB, version record {setup_strings}")
 
 for failure in failures:
     print("FAIL:", failure)

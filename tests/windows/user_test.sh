@@ -25,15 +25,29 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# X delivers the clicks and keys to the program in the order they are sent.
 at() { xdotool mousemove --window "$id" $(centre "$@") click 1; }
 key() { xdotool key --clearmodifiers "$@"; }
+# What a control looks like on screen, as a checksum.
+looks() {
+    local left top width height
+    read -r left top width height <<<"${MORVATH_PLACES[$1]}"
+    import -window "$id" -crop "${width}x${height}+${left}+${top}" -format %# info: 2>/dev/null || true
+}
+# press NAME: clicks a control and waits until it shows the focus. Keys sent
+# before Wine has moved the focus would go to the control that had it.
+press() {
+    local before
+    before=$(looks "$1")
+    at "$1"
+    focused() { [ "$(looks "$1")" != "$before" ]; }
+    wait_for 10 focused "$1" || fail "$1 did not take the focus"
+}
 
 # The text of a box, through the clipboard.
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
 box_text() {
     printf 'stale' | xclip -selection clipboard
-    at "$1"
+    press "$1"
     key ctrl+a ctrl+c
     copied() { [ "$(clipboard)" != stale ]; }
     wait_for 10 copied || fail "nothing was copied from $1"
@@ -48,10 +62,10 @@ read_boxes() {
 
 # A first calculation: 15 and 12.3, both columns.
 calculate() {
-    at Text1 && key ctrl+a && xdotool type 15
-    at Text2 && key ctrl+a && xdotool type 12.3
-    at Command1
-    at Command2
+    press Text1 && key ctrl+a && xdotool type 15
+    press Text2 && key ctrl+a && xdotool type 12.3
+    press Command1
+    press Command2
 }
 
 if [ -n "$linux" ]; then
@@ -83,8 +97,8 @@ if [ -n "$linux" ]; then
 fi
 
 # An overflow: a message box, nothing written, the calculator still there.
-at Text2 && key ctrl+a && xdotool type 1e400
-at Command1
+press Text2 && key ctrl+a && xdotool type 1e400
+press Command1
 box_shown() {
     box=$(windows | grep -vx "$id" | head -1)
     [ -n "$box" ] && painted "$box"

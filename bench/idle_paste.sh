@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# A megabyte pasted into a focused price box, then ten seconds of nothing:
+# the program's share of a core over those seconds (from /proc), and its
+# resident memory with the box empty and with the text in it. Prints
+# "CPU_PERCENT EMPTY_KB PASTED_KB".
+# usage: idle_paste.sh PLACES_FILE PROCESS_NAME COMMAND...   (on an X display)
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../tests/display.sh"
+source "$1"
+name=$2
+shift 2
+
+"$@" >/dev/null 2>&1 &
+started=$!
+trap 'kill $started 2>/dev/null; pkill -x "$name" 2>/dev/null || true' EXIT
+shown() {
+    id=$(xdotool search --onlyvisible --name '^Morvath— ' 2>/dev/null | head -1)
+    [ -n "$id" ] && painted "$id"
+}
+wait_for 60 shown || fail "no window"
+pid=$(pgrep -n -x "$name") || fail "no process named $name"
+
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+rss() { awk '/^VmRSS:/ {print $2}' "/proc/$pid/status"; }
+# Quiet: its ticks no longer move over a second.
+settled() {
+    local before
+    before=$(ticks)
+    sleep 1
+    [ "$(ticks)" = "$before" ]
+}
+
+xdotool mousemove --window "$id" $(centre Text1) click 1
+wait_for 30 settled || true
+empty=$(rss)
+head -c 1048576 /dev/zero | tr '\0' '7' | xclip -selection clipboard
+xdotool key --clearmodifiers ctrl+v
+# The paste is in once the box has been drawn with it and nothing moves (a
+# cursor that keeps blinking keeps it moving: then twenty seconds on).
+wait_for 20 settled || true
+first=$(ticks)
+sleep 10
+last=$(ticks)
+hz=$(getconf CLK_TCK)
+awk -v t=$((last - first)) -v hz="$hz" -v e="$empty" -v p="$(rss)" \
+    'BEGIN {printf "%.2f %d %d\n", 100 * t / hz / 10, e, p}'

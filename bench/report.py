@@ -1,0 +1,82 @@
+#!/usr/bin/python3
+"""Writes bench/RESULTS.md from what bench/run.sh measured.
+usage: report.py RESULTS_DIR ROUNDS OUT_FILE"""
+import datetime
+import json
+import pathlib
+import platform
+import statistics
+import sys
+
+results, rounds, out = pathlib.Path(sys.argv[1]), int(sys.argv[2]), pathlib.Path(sys.argv[3])
+
+
+def read(name):
+    return (results / name).read_text().split()
+
+
+times = {"baseline": [], "floor": [], "morvath": []}
+for r in range(1, rounds + 1):
+    for result in json.loads((results / f"time-{r}.json").read_text())["results"]:
+        times[result["command"]] += result["times"]
+median = {name: statistics.median(values) for name, values in times.items()}
+peak = {name: int(read(f"peak-{name}")[0]) for name in times}
+ir = {(name, loc): int(read(f"ir-{name}-{loc}")[0]) for name in times for loc in ("C", "zh_CN")}
+wine = {name: statistics.median(map(float, read(f"wine-{name}"))) for name in ("baseline", "morvath")}
+idle = {where: read(f"idle-{where}") for where in ("linux", "wine")}
+
+ms = lambda s: f"{s * 1000:.1f} ms"
+mb = lambda kb: f"{kb / 1024:.1f} MiB"
+mi = lambda n: f"{n / 1e6:.2f} M"
+rows = []
+
+
+def row(measure, floor, morvath, ratio, goal, met):
+    rows.append(f"| {measure} | {floor} | {morvath} | {ratio} | {goal} | {'yes' if met else 'no'} |")
+
+
+for loc in ("C", "zh_CN"):
+    r = ir["morvath", loc] / ir["floor", loc]
+    row(f"instructions to first frame, {loc}: against the plain-Qt window", mi(ir["floor", loc]),
+        mi(ir["morvath", loc]), f"{r:.3f}×", "≤ 1.03×", r <= 1.03)
+r = ir["morvath", "zh_CN"] / ir["morvath", "C"]
+row("instructions to first frame: zh_CN against C", mi(ir["morvath", "C"]), mi(ir["morvath", "zh_CN"]),
+    f"{r:.3f}×", "≤ 1.02×", r <= 1.02)
+for loc in ("C", "zh_CN"):
+    r = ir["morvath", loc] / ir["baseline", loc]
+    row(f"instructions to first frame, {loc}: against the bare window", mi(ir["baseline", loc]),
+        mi(ir["morvath", loc]), f"{r:.2f}×", "reported", True)
+r = median["morvath"] / median["baseline"]
+row("time to first frame, median: against the bare window", ms(median["baseline"]), ms(median["morvath"]),
+    f"{r:.2f}×", "≤ 1.15×", r <= 1.15)
+r = median["morvath"] / median["floor"]
+row("time to first frame, median: against the plain-Qt window", ms(median["floor"]), ms(median["morvath"]),
+    f"{r:.2f}×", "reported", True)
+r = peak["morvath"] / peak["baseline"]
+row("peak resident memory to first frame: against the bare window", mb(peak["baseline"]),
+    mb(peak["morvath"]), f"{r:.2f}×", "≤ 1.15×", r <= 1.15)
+r = wine["morvath"] / wine["baseline"]
+row("Morvath.exe under Wine, start to mapped window, median: against the bare window",
+    f"{wine['baseline']:.3f} s", f"{wine['morvath']:.3f} s", f"{r:.2f}×", "≤ 1.05×", r <= 1.05)
+for where, label in (("linux", "Linux (Xvfb)"), ("wine", "Wine")):
+    cpu, empty, pasted = float(idle[where][0]), int(idle[where][1]), int(idle[where][2])
+    row(f"1 MB pasted into a focused box, {label}: CPU over 10 s idle", "", f"{cpu:.2f} %", "",
+        "< 1 %", cpu < 1)
+    row(f"1 MB pasted into a focused box, {label}: resident memory", mb(empty), mb(pasted),
+        f"+{(pasted - empty) / 1024:.1f} MiB", "< +16 MiB", pasted - empty < 16 * 1024)
+
+cpu = next((l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.startswith("model name")), "?")
+faces = (results / "faces").read_text().strip() if (results / "faces").exists() else "?"
+table = "| measure | floor | Morvath | ratio | goal | met |\n|---|---|---|---|---|---|\n" + "\n".join(rows)
+print(table)
+out.write_text(f"""# Benchmark results
+
+Made by `bench/run.sh` on {datetime.date.today()}: {platform.system()} {platform.release()},
+{cpu}, {faces} font faces installed; Xvfb for the windows, the offscreen platform for
+callgrind. {len(times['morvath'])} timed starts of each program in {rounds} alternating rounds,
+10 alternating starts of each under Wine. The floor column is the program the row names: the
+bare window (`baseline/`) or the same window in plain Qt (`floor/`); for the pasted megabyte,
+the box empty. How each is measured: `bench/README.md`.
+
+{table}
+""")
