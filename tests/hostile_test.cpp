@@ -159,16 +159,16 @@ void HostileTest::brokenText_data() {
     QTest::addColumn<QString>("low");
     QTest::addColumn<QStringList>("column");
     const QChar nul(0);
-    const QChar lone_high(0xD800), lone_low(0xDC00);
+    const QChar loneHigh(0xD800), loneLow(0xDC00);
     const QString rtl = QStringLiteral("\u200F");
     const QString emoji = QStringLiteral("📈");
     QTest::newRow("NUL ends the number")
         << QString("15") + nul + "9" << QString("12.3") + nul << k15Over12_3;
     QTest::newRow("NUL first") << QString(nul) + "15" << QString(nul) << QStringList(7, "0");
     QTest::newRow("lone surrogates")
-        << QString("15") + lone_high + "9" << QString("12.3") + lone_low << k15Over12_3;
+        << QString("15") + loneHigh + "9" << QString("12.3") + loneLow << k15Over12_3;
     QTest::newRow("surrogate before")
-        << QString(lone_low) + "10"
+        << QString(loneLow) + "10"
         << "8" << QStringList{"0", "1.528", "3.056", "4", "4.944", "6.472", "8"};
     QTest::newRow("right-to-left mark after") << "15" + rtl << "12.3" + rtl << k15Over12_3;
     QTest::newRow("right-to-left mark before is no number")

@@ -7,7 +7,8 @@
 ; repairs it in place; it refuses to go back to an older version and to
 ; replace or remove a running Morvath.
 ;
-; makensis gets VERSION (1.0.0), DISPLAY_VERSION (1.00), PUBLISHER,
+; makensis gets VERSION (major.minor.patch), DISPLAY_VERSION (as the
+; version record writes it), PUBLISHER,
 ; DESCRIPTION (the program's FileDescription), HOME_PAGE, ICON, OUTFILE,
 ; FILES (the commands that install the program folder) and MANIFEST (the
 ; folder's files and folders, which the uninstaller and the next upgrade

@@ -38,23 +38,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view high = input.substr(0, cut);
     const std::string_view low = cut < input.size() ? input.substr(cut + 1) : std::string_view{};
 
-    morvath::HeldPrices support_held{1.0, 2.0f}, resistance_held{1.0, 2.0f};
+    morvath::HeldPrices supportHeld{1.0, 2.0f}, resistanceHeld{1.0, 2.0f};
     morvath::LevelColumn support, resistance;
-    bool support_overflow = false, resistance_overflow = false;
+    bool supportOverflow = false, resistanceOverflow = false;
     try {
-        support = morvath::SupportLevels(high, low, support_held);
+        support = morvath::SupportLevels(high, low, supportHeld);
     } catch (const morvath::Overflow&) {
-        support_overflow = true;
+        supportOverflow = true;
     }
     try {
-        resistance = morvath::ResistanceLevels(high, low, resistance_held);
+        resistance = morvath::ResistanceLevels(high, low, resistanceHeld);
     } catch (const morvath::Overflow&) {
-        resistance_overflow = true;
+        resistanceOverflow = true;
     }
-    if (support_overflow != resistance_overflow)
+    if (supportOverflow != resistanceOverflow)
         Broken("one column overflows and the other does not");
-    if (support_overflow) {
-        if (support_held.HighPrice != 1.0 || support_held.LowPrice != 2.0f)
+    if (supportOverflow) {
+        if (supportHeld.HighPrice != 1.0 || supportHeld.LowPrice != 2.0f)
             Broken("an overflow changed the held prices");
         return 0;
     }
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckReadsBack(resistance);
     const double h = morvath::ReadNumber(high);
     const float l = static_cast<float>(morvath::ReadNumber(low));
-    if (support_held.HighPrice != h || support_held.LowPrice != l)
+    if (supportHeld.HighPrice != h || supportHeld.LowPrice != l)
         Broken("held prices are not the texts' numbers");
     for (const auto* column : {&support, &resistance}) {
         if (column->front() != morvath::FormatDouble(h))
@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The two formulas agree in exact arithmetic; rounding alone separates them.
-    const auto s = morvath::SupportValues(support_held);
-    const auto r = morvath::ResistanceValues(support_held);
+    const auto s = morvath::SupportValues(supportHeld);
+    const auto r = morvath::ResistanceValues(supportHeld);
     const double largest = std::max(std::fabs(h), std::fabs(static_cast<double>(l)));
     const double ulp = std::nextafter(largest, INFINITY) - largest;
     for (std::size_t k = 0; k < s.size(); ++k)

@@ -70,11 +70,8 @@ check_scope() {
     # The shortcut points at the installed program.
     local target
     target=$(wine_step 60 winepath -w "$dir/Morvath.exe")
-    /usr/bin/python3 - "$menu/Morvath.lnk" "$target" <<'PY' || fail "the shortcut does not point at $target"
-import sys
-link, target = open(sys.argv[1], "rb").read(), sys.argv[2]
-sys.exit(0 if target.encode("utf-16-le") in link or target.encode("latin-1") in link else 1)
-PY
+    /usr/bin/python3 "$here/shortcut_points_at.py" "$menu/Morvath.lnk" "$target" ||
+        fail "the shortcut does not point at $target"
     local values
     values=$(entry "$root")
     local want
