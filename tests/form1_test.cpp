@@ -146,6 +146,7 @@ private slots:
 
     void calculate_data();
     void calculate();
+    void writesTheLocalesDecimalSeparator();
     void writtenBoxShowsTheStart();
     void clearThenSupport();
     void typedOutputIsReplaced();
@@ -539,6 +540,21 @@ void Form1Test::calculate() {
     QCOMPARE(QApplication::focusWidget(), Button(1));
 }
 
+// Prices are written with the separator of the user's locale, and read
+// with the period whatever the locale.
+void Form1Test::writesTheLocalesDecimalSeparator() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Type(1, QStringLiteral("10"));
+    Type(2, QStringLiteral("8.5"));
+    Button(1)->click();
+    Button(2)->click();
+    QLocale::setDefault(before);
+    const QStringList column{"10", "9,7135", "9,427", "9,25", "9,073", "8,7865", "8,5"};
+    QCOMPARE(Column(3), column);
+    QCOMPARE(Column(10), column);
+}
+
 void Form1Test::writtenBoxShowsTheStart() {
     Type(1, QStringLiteral("15"));
     Type(2, QStringLiteral("12.3"));
@@ -637,9 +653,17 @@ void Form1Test::homePageOpensInTheBrowser() {
     QCOMPARE(browser.opened.first().toString(), kAddress);
     QVERIFY(form_->isVisible());
 
-    // No other label answers a click.
+    // No other label answers a click, nor the link another button, nor a
+    // press on the link that is let go of elsewhere.
     Click(QStringLiteral("Label21"));
     Click(QStringLiteral("Label17"));
+    QWidget* link = Find(QStringLiteral("Label20"));
+    const QPoint on = link->mapTo(form_.get(), link->rect().center());
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+        QTest::mouseClick(form_->windowHandle(), button, {}, on);
+    QTest::mousePress(form_->windowHandle(), Qt::LeftButton, {}, on);
+    QTest::mouseRelease(form_->windowHandle(), Qt::LeftButton, {},
+                        link->mapTo(form_.get(), QPoint(link->width() + 5, link->height() / 2)));
     QCOMPARE(browser.opened.size(), 1);
     // And the calculator goes on.
     Type(1, QStringLiteral("10"));
@@ -861,6 +885,7 @@ void Form1Test::doubleClickSelectsTheNumber_data() {
     QTest::newRow("full width") << "１２．３" << 0 << "１２．３";
     QTest::newRow("number before words") << "12.3 元" << 1 << "12.3";
     QTest::newRow("a word stays a word") << "12.3 abc" << 6 << "abc";
+    QTest::newRow("signs without a digit are no number") << "12 E-" << 3 << "E";
 }
 
 void Form1Test::doubleClickSelectsTheNumber() {

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QTextDocument>
+#include <QToolTip>
 
 #include <utility>
 
@@ -141,8 +142,13 @@ void PriceBox::ShowTextAsTip(const QString& text) {
     QString shown = text.left(kTipLength);
     if (text.size() > kTipLength)
         shown += QChar(0x2026);
-    // As plain text, whatever it looks like: a tooltip would read "<b>" as markup.
-    setToolTip(Qt::convertFromPlainText(shown, Qt::WhiteSpacePre));
+    // As plain text, whatever it looks like: a tooltip would read "<b>" as
+    // markup. In the platform's tooltip text colour: Windows' style takes
+    // the colour from the visual style instead, which under Wine is a pale
+    // grey on white that makes an 8 read as a 3.
+    setToolTip(QStringLiteral("<div style=\"color:%1\">%2</div>")
+                   .arg(QToolTip::palette().color(QPalette::ToolTipText).name(),
+                        Qt::convertFromPlainText(shown, Qt::WhiteSpacePre)));
 }
 
 } // namespace morvath

@@ -60,12 +60,24 @@ read_boxes() {
     for box in $(seq 3 16); do box_text "Text$box"; echo; done
 }
 
+# Once the window has stopped changing: what the last click did is drawn.
+drawn() {
+    local now
+    now=$(import -window "$id" -format %# info: 2>/dev/null || true)
+    [ "$now" = "${last_look:-}" ] && return 0
+    last_look=$now
+    sleep 0.2
+    return 1
+}
+
 # A first calculation: 15 and 12.3, both columns.
 calculate() {
     press Text1 && key ctrl+a && xdotool type 15
     press Text2 && key ctrl+a && xdotool type 12.3
-    press Command1
-    press Command2
+    at Command1
+    at Command2
+    last_look=
+    wait_for 10 drawn || fail "the window did not settle after the calculation"
 }
 
 if [ -n "$linux" ]; then
@@ -98,7 +110,7 @@ fi
 
 # An overflow: a message box, nothing written, the calculator still there.
 press Text2 && key ctrl+a && xdotool type 1e400
-press Command1
+at Command1
 box_shown() {
     box=$(windows | grep -vx "$id" | head -1)
     [ -n "$box" ] && painted "$box"
