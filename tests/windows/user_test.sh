@@ -94,8 +94,8 @@ check_fixed_size "$id" 320 475
 echo "window 320x475, fixed size"
 
 calculate
-read_boxes >"$work/windows.txt"
 import -window "$id" "$shots/morvath-windows.png"
+read_boxes >"$work/windows.txt"
 # The resistance column is written top down from the high: the same prices.
 expected=$(printf '%s\n' 15 14.4843000364304 13.9686000728607 13.6500000953674 13.3314001178741 \
     12.8157001543045 12.3 15 14.4843000364304 13.9686000728607 13.6500000953674 \
