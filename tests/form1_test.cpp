@@ -600,8 +600,10 @@ void Form1Test::overflowIsReportedAndNothingWritten_data() {
     QTest::newRow("high beyond double") << "1e309"
                                         << "8";
     QTest::newRow("high below double, by digits") << "-1" + QString(400, '0') << "8";
-    QTest::newRow("low beyond double") << "10"
-                                       << "1e400";
+    QTest::newRow("low just beyond double") << "10"
+                                            << "1e309";
+    QTest::newRow("low far beyond double") << "10"
+                                           << "1e400";
     QTest::newRow("radix beyond 32 bits") << "&H100000000"
                                           << "8";
 }
