@@ -105,13 +105,14 @@ void PriceBox::focusInEvent(QFocusEvent* event) {
 
 void PriceBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
-        SetSteadyCursor(false);
+    // A context menu of the box's own leaves it as it is, or Copy would lose
+    // its selection.
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    SetSteadyCursor(false);
     // A trader reads a price from its first digits: once the box is left,
-    // show them, not the end the cursor scrolled to. A context menu of the
-    // box's own leaves it as it is, or Copy would lose its selection.
-    if (event->reason() != Qt::PopupFocusReason)
-        setCursorPosition(0);
+    // show them, not the end the cursor scrolled to.
+    setCursorPosition(0);
 }
 
 void PriceBox::mouseDoubleClickEvent(QMouseEvent* event) {
