@@ -4,16 +4,13 @@
 # `cmake --install` for the zip and the installer.
 set_target_properties(morvath PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 
-set(MORVATH_QT_TRANSLATIONS_DIR "/usr/share/qt6/translations" CACHE PATH
-    "Folder with Qt's .qm translations to ship (Debian's qt6-translations-l10n)")
-set(MORVATH_QT_TRANSLATIONS_LICENSE "/usr/share/doc/qt6-translations-l10n/copyright" CACHE FILEPATH
-    "Licence of those translations")
+# Qt's Chinese texts come with the kit, of the same Qt as its DLLs.
 set(_translations
-    "${MORVATH_QT_TRANSLATIONS_DIR}/qtbase_zh_CN.qm"
-    "${MORVATH_QT_TRANSLATIONS_DIR}/qtbase_zh_TW.qm")
-foreach(file IN LISTS _translations ITEMS "${MORVATH_QT_TRANSLATIONS_LICENSE}")
+    "${QT6_INSTALL_PREFIX}/translations/qtbase_zh_CN.qm"
+    "${QT6_INSTALL_PREFIX}/translations/qtbase_zh_TW.qm")
+foreach(file IN LISTS _translations)
     if(NOT EXISTS "${file}")
-        message(FATAL_ERROR "${file} is missing: install qt6-translations-l10n")
+        message(FATAL_ERROR "${file} is missing: the Qt kit is not one that scripts/windows-kit.sh made")
     endif()
 endforeach()
 
@@ -26,13 +23,11 @@ set(_dir "${PROJECT_BINARY_DIR}")
 add_custom_target(morvath_folder ALL
     COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${_dlls} "${_dir}"
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${_dir}/platforms" "${_dir}/styles"
-        "${_dir}/translations" "${_dir}/licenses/qt-translations"
+        "${_dir}/translations"
     COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${_platform} "${_dir}/platforms"
     COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${_style} "${_dir}/styles"
     COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${_translations} "${_dir}/translations"
     COMMAND "${CMAKE_COMMAND}" -E copy_directory "${_licenses}" "${_dir}/licenses/qt"
-    COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${MORVATH_QT_TRANSLATIONS_LICENSE}"
-        "${_dir}/licenses/qt-translations/copyright"
     COMMENT "Laying out the program folder"
     VERBATIM)
 add_dependencies(morvath_folder morvath)
@@ -43,7 +38,6 @@ install(FILES ${_platform} DESTINATION platforms)
 install(FILES ${_style} DESTINATION styles)
 install(FILES ${_translations} DESTINATION translations)
 install(DIRECTORY "${_licenses}/" DESTINATION licenses/qt)
-install(FILES "${MORVATH_QT_TRANSLATIONS_LICENSE}" DESTINATION licenses/qt-translations)
 # `--strip` strips Qt's DLLs too: the GCC runtime linked into them brings
 # debug sections, a third of their size.
 install(CODE "

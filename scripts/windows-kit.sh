@@ -1,47 +1,69 @@
 #!/usr/bin/env bash
-# Builds the Qt kit that Morvath.exe is cross-built with, from Debian's own
-# qt6-base source (the same version as the installed qt6-base-dev), with
-# Debian's MinGW-w64. Prints the kit's folder as its last line of output.
+# Builds the Qt kit that Morvath.exe is cross-built with, and prints its
+# folder as its last line of output. One Qt source, whatever Debian builds
+# it: Debian 12's qt6-base, pinned below by the SHA-256 of its .dsc, with the
+# project's own patches (scripts/qt-patches/) applied after Debian's, so that
+# Morvath.exe runs on Windows 7 SP1 and 8.1 as well as 10 and 11. Built with
+# Debian's MinGW-w64, and with Qt's host tools (moc, rcc, uic) built from the
+# same source for this machine, so that the kit does not depend on the
+# machine's own Qt.
 #
 # The kit lives in ${XDG_CACHE_HOME:-$HOME/.cache}/morvath/, named by the Qt
 # version and a hash of this recipe, and is reused while both stay the same.
-# It is built in a temporary folder and moved into place only when whole.
+# It is marked complete only when whole.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TOOLCHAIN="$ROOT/cmake/mingw-w64-x86_64.cmake"
+PATCHES="$ROOT/scripts/qt-patches"
 CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/morvath"
+
+QT_SOURCE=qt6-base_6.4.2+dfsg-10.dsc
+QT_SOURCE_SHA256=1b4b5c8610a553d4211fa81e268b1a3b0a6339ae5444fdb7e60d7616da651970
+QT_VERSION=${QT_SOURCE#qt6-base_}
+QT_VERSION=${QT_VERSION%.dsc}
+# Qt's own texts in Chinese (确定, the edit boxes' menu), of the same Qt.
+QT_TRANSLATIONS=qt6-translations-l10n_6.4.2-1_all.deb
+QT_TRANSLATIONS_SHA256=00e182aa8595fbdeb588bb28cb6e0e60e1f058c034a12bc96b98da370c2b9e3d
 
 say() { echo "windows-kit: $*" >&2; }
 fail() { say "error: $*"; exit 1; }
 
-QT_VERSION=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) ||
-    fail "qt6-base-dev is not installed; its version names the source to build"
-[ -n "$QT_VERSION" ] || fail "qt6-base-dev is not installed"
-
+# Options both builds share: a release build of the libraries Qt bundles,
+# nothing of the system's.
+COMMON_OPTIONS=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
+    -DFEATURE_qmake=OFF -DFEATURE_androiddeployqt=OFF
+)
+# The host tools need QtCore alone.
+HOST_OPTIONS=(
+    -DFEATURE_gui=OFF -DFEATURE_widgets=OFF -DFEATURE_testlib=OFF -DFEATURE_glib=OFF
+    -DFEATURE_journald=OFF
+)
 # The smallest kit the window needs: Core, Gui, Widgets, Test and the windows
 # platform plugin, with the third-party code Qt bundles.
 #  - tabletevent off: Debian's source has no wintab headers (dfsg).
+#  - cpp_winrt off: MinGW has no C++/WinRT, and the Windows Runtime is not
+#    on Windows 7.
 #  - Direct2D stays at its default: with it off and DirectWrite on, the
 #    DirectWrite font database does not link.
 #  - FreeType bundled rather than off: the offscreen plugin needs it.
 #  - dynamicgl off with OpenGL: the windows plugin would still ask for it.
-KIT_OPTIONS=(
-    -DCMAKE_BUILD_TYPE=Release
-    -DBUILD_SHARED_LIBS=ON
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-    -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
-    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
-    -DFEATURE_fontconfig=OFF -DFEATURE_icu=OFF -DFEATURE_tabletevent=OFF
+TARGET_OPTIONS=(
+    -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_fontconfig=OFF -DFEATURE_tabletevent=OFF -DFEATURE_cpp_winrt=OFF
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_vulkan=OFF
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_harfbuzz=OFF
-    -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
-    -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_png=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
     -DFEATURE_testlib=ON -DFEATURE_widgets=ON
 )
 
-RECIPE_HASH=$( { cat "${BASH_SOURCE[0]}" "$ROOT/scripts/apt_sources.py" "$TOOLCHAIN"; echo "$QT_VERSION"; } |
-    sha256sum | cut -c1-12)
+RECIPE_HASH=$( { cat "${BASH_SOURCE[0]}" "$ROOT/scripts/fetch_debian.py" "$ROOT/scripts/qt_notices.py" \
+    "$TOOLCHAIN" "$PATCHES"/*.patch; } | sha256sum | cut -c1-12)
 KIT="$CACHE/qt-${QT_VERSION}-mingw64-${RECIPE_HASH}"
 
 if [ -f "$KIT/.complete" ]; then
@@ -50,15 +72,17 @@ if [ -f "$KIT/.complete" ]; then
     exit 0
 fi
 
-mkdir -p "$CACHE"
+# The kit is installed where it stays: the host tools' path is written into
+# it. The build folders are temporary.
+rm -rf "$KIT"
+mkdir -p "$CACHE" "$KIT"
 WORK=$(mktemp -d "$CACHE/.build-XXXXXX")
-chmod 755 "$WORK" # apt downloads as its own user
 # A failed build leaves its logs in $CACHE/failed/; MORVATH_KIT_KEEP=1 keeps
 # the whole work folder there.
 on_exit() {
     local status=$?
-    if [ "$status" -ne 0 ] && [ -d "$WORK" ]; then
-        rm -rf "$CACHE/failed"
+    if [ "$status" -ne 0 ]; then
+        rm -rf "$KIT" "$CACHE/failed"
         if [ -n "${MORVATH_KIT_KEEP:-}" ]; then
             mv "$WORK" "$CACHE/failed"
         else
@@ -71,58 +95,60 @@ on_exit() {
 }
 trap on_exit EXIT
 
-# A private apt set-up for this one download: the machine's own mirrors as
-# source entries, a state folder of our own; the machine's apt configuration
-# is left as it is.
-. /etc/os-release
-mkdir -p "$WORK/apt/parts" "$WORK/apt/lists/partial" "$WORK/apt/cache/archives/partial"
-/usr/bin/python3 "$ROOT/scripts/apt_sources.py" "${VERSION_CODENAME:?}" "$WORK/apt/parts/morvath-src.sources" ||
-    fail "could not read the machine's apt sources"
+say "fetching $QT_SOURCE and $QT_TRANSLATIONS"
+/usr/bin/python3 "$ROOT/scripts/fetch_debian.py" pool/main/q/qt6-base "$QT_SOURCE" "$QT_SOURCE_SHA256" \
+    "$WORK/download" || fail "could not fetch the Qt source"
+/usr/bin/python3 "$ROOT/scripts/fetch_debian.py" pool/main/q/qt6-translations "$QT_TRANSLATIONS" \
+    "$QT_TRANSLATIONS_SHA256" "$WORK/download" || fail "could not fetch Qt's translations"
+dpkg-source -x "$WORK/download/$QT_SOURCE" "$WORK/src" >&2 || fail "could not unpack the source package"
+for patch in "$PATCHES"/*.patch; do
+    say "applying $(basename "$patch")"
+    patch -d "$WORK/src" -p1 --forward --batch <"$patch" >&2 || fail "$(basename "$patch") does not apply"
+done
 
-APT=(apt-get -q -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$WORK/apt/parts"
-    -o Dir::State::Lists="$WORK/apt/lists" -o Dir::Cache="$WORK/apt/cache"
-    -o Debug::NoLocking=1)
-say "fetching the source of qt6-base $QT_VERSION"
-"${APT[@]}" update >&2 || fail "apt could not read the source indexes"
-(cd "$WORK" && "${APT[@]}" source --download-only "qt6-base=$QT_VERSION" >&2) ||
-    fail "could not fetch the source package qt6-base $QT_VERSION (is a deb-src mirror reachable?)"
-(cd "$WORK" && dpkg-source -x qt6-base_*.dsc src >&2) ||
-    fail "could not unpack the source package"
-
-say "configuring (log: $WORK/configure.log)"
-cmake -S "$WORK/src" -B "$WORK/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
-    -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
-    -DCMAKE_INSTALL_PREFIX="$WORK/kit" \
-    "${KIT_OPTIONS[@]}" >"$WORK/configure.log" 2>&1 || {
-    tail -40 "$WORK/configure.log" >&2
-    fail "configuring Qt failed"
-}
-say "building Qt, the longest step (log: $WORK/build.log)"
-cmake --build "$WORK/build" --parallel >"$WORK/build.log" 2>&1 || {
-    grep -E -A12 '^FAILED:' "$WORK/build.log" | head -60 >&2
-    fail "building Qt failed"
-}
-cmake --install "$WORK/build" >"$WORK/install.log" 2>&1 || {
-    tail -20 "$WORK/install.log" >&2
-    fail "installing Qt failed"
+# build NAME SOURCE_OPTIONS...: configures, builds and installs one tree.
+build() {
+    local name=$1
+    shift
+    say "configuring the $name (log: $WORK/$name-configure.log)"
+    cmake -S "$WORK/src" -B "$WORK/$name" -G Ninja "$@" >"$WORK/$name-configure.log" 2>&1 || {
+        tail -40 "$WORK/$name-configure.log" >&2
+        fail "configuring the $name failed"
+    }
+    say "building the $name (log: $WORK/$name-build.log)"
+    cmake --build "$WORK/$name" --parallel >"$WORK/$name-build.log" 2>&1 || {
+        grep -E -A12 '^FAILED:' "$WORK/$name-build.log" | head -60 >&2
+        fail "building the $name failed"
+    }
+    cmake --install "$WORK/$name" >"$WORK/$name-install.log" 2>&1 || {
+        tail -20 "$WORK/$name-install.log" >&2
+        fail "installing the $name failed"
+    }
 }
 
-# What goes with the DLLs: Qt's licence texts and where their source is.
-mkdir -p "$WORK/kit/licenses"
-cp "$WORK/src/LICENSES/"*.txt "$WORK/kit/licenses/" 2>/dev/null || true
-cp "$WORK/src/debian/copyright" "$WORK/kit/licenses/debian-copyright.txt" 2>/dev/null || true
-cp "$WORK"/qt6-base_*.dsc "$WORK/kit/licenses/" 2>/dev/null || true
+build host-tools -DCMAKE_INSTALL_PREFIX="$KIT/host" "${COMMON_OPTIONS[@]}" "${HOST_OPTIONS[@]}"
+build windows-libraries -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+    -DQT_HOST_PATH="$KIT/host" -DQT_HOST_PATH_CMAKE_DIR="$KIT/host/lib/cmake" \
+    -DCMAKE_INSTALL_PREFIX="$KIT" "${COMMON_OPTIONS[@]}" "${TARGET_OPTIONS[@]}"
+
+# Qt's Chinese texts and their licence.
+dpkg-deb -x "$WORK/download/$QT_TRANSLATIONS" "$WORK/translations"
+mkdir -p "$KIT/translations" "$KIT/licenses/patches"
+cp "$WORK/translations/usr/share/qt6/translations/"qtbase_zh_{CN,TW}.qm "$KIT/translations/"
+cp "$WORK/translations/usr/share/doc/qt6-translations-l10n/copyright" "$KIT/licenses/translations-copyright.txt"
+
+# What goes with the DLLs: Qt's licence texts, the notices of the code it
+# bundles, the patches and where the source is.
+cp "$WORK/src/LICENSES/"*.txt "$KIT/licenses/"
+/usr/bin/python3 "$ROOT/scripts/qt_notices.py" "$WORK/src" "$KIT/licenses/THIRD-PARTY.txt"
+cp "$PATCHES"/*.patch "$KIT/licenses/patches/"
 {
-    echo "Qt $QT_VERSION, the qt6-base source package of Debian $VERSION_CODENAME,"
-    echo "built unmodified for Windows (x86-64) with MinGW-w64 and these options:"
-    printf '  %s\n' "${KIT_OPTIONS[@]}"
-    echo "Its source: apt-get source qt6-base=$QT_VERSION on Debian $VERSION_CODENAME."
-} >"$WORK/kit/licenses/QT-SOURCE.txt"
-touch "$WORK/kit/.complete"
-
-rm -rf "$KIT"
-mv "$WORK/kit" "$KIT"
+    echo "Qt $QT_VERSION: Debian's source package qt6-base $QT_VERSION"
+    echo "(http://deb.debian.org/debian/pool/main/q/qt6-base/$QT_SOURCE and the files it"
+    echo "names; apt-get source qt6-base=$QT_VERSION on Debian 12), with the patches in"
+    echo "patches/ applied after Debian's, built for Windows (x86-64) with MinGW-w64 and:"
+    printf '  %s\n' "${COMMON_OPTIONS[@]}" "${TARGET_OPTIONS[@]}"
+} >"$KIT/licenses/SOURCE.txt"
+touch "$KIT/.complete"
 say "kit ready in $KIT"
 echo "$KIT"

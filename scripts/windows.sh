@@ -6,7 +6,9 @@
 # build-windows/dist/ with the zip and the installer.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-translations-l10n
+# The Qt kit is built from a pinned source, its host tools too, so the
+# machine's own Qt is not needed here.
+WINDOWS_PACKAGES=(build-essential cmake ninja-build dpkg-dev patch perl
     gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     googletest wine wine64 nsis python3 python3-pefile
     xvfb xauth x11-utils xdotool xclip imagemagick fonts-arphic-gbsn00lp)

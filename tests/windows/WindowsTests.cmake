@@ -7,21 +7,27 @@ add_executable(wine_crash windows/crash.cpp)
 add_test(NAME wine_reports_crash COMMAND wine_crash)
 set_tests_properties(wine_reports_crash PROPERTIES WILL_FAIL TRUE TIMEOUT 60)
 
-# The folder as shipped (the zip and the installer hold it). pefile is
-# Debian's, so Debian's interpreter.
+# The folder as shipped (the zip and the installer hold it), its imports
+# judged by MinGW's own headers: what they declare for Windows 10 but not for
+# Windows 7 is newer than Windows 7. pefile is Debian's, so Debian's
+# interpreter.
 add_test(NAME pe_files
     COMMAND /usr/bin/python3 "${CMAKE_CURRENT_SOURCE_DIR}/windows/check_pe.py" "${PROJECT_BINARY_DIR}/stage/Morvath"
-            "${PROJECT_BINARY_DIR}/dist")
+            "${PROJECT_BINARY_DIR}/dist" "${CMAKE_C_COMPILER}")
 
 set(MORVATH_LINUX_PROGRAM "" CACHE FILEPATH
     "The Linux build's program, whose texts Morvath.exe's must equal")
-add_test(NAME windows_user
-    COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/user_test.sh" "${PROJECT_BINARY_DIR}"
-            "${MORVATH_HOME_PAGE_ADDRESS}" "${PROJECT_BINARY_DIR}/screenshots"
-            "${MORVATH_PLACES_FILE}" "${MORVATH_LINUX_PROGRAM}")
+set(_user bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/user_test.sh" "${PROJECT_BINARY_DIR}"
+    "${MORVATH_HOME_PAGE_ADDRESS}" "${PROJECT_BINARY_DIR}/screenshots"
+    "${MORVATH_PLACES_FILE}" "${MORVATH_LINUX_PROGRAM}")
+set(_installer bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh" "${PROJECT_BINARY_DIR}/dist"
+    "${MORVATH_PLACES_FILE}" "${PROJECT_BINARY_DIR}/screenshots" "${MORVATH_HOME_PAGE_ADDRESS}")
+add_test(NAME windows_user COMMAND ${_user})
+add_test(NAME windows_installer COMMAND ${_installer})
+# Again as on Windows 7 SP1: Wine reports 6.1.7601 and withholds shcore.dll.
+add_test(NAME windows_user_win7 COMMAND ${_user})
+add_test(NAME windows_installer_win7 COMMAND ${_installer})
+set_tests_properties(windows_user_win7 windows_installer_win7 PROPERTIES ENVIRONMENT MORVATH_WINDOWS=win7)
 
-add_test(NAME windows_installer
-    COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh" "${PROJECT_BINARY_DIR}/dist"
-            "${MORVATH_PLACES_FILE}" "${PROJECT_BINARY_DIR}/screenshots" "${MORVATH_HOME_PAGE_ADDRESS}")
-
-set_tests_properties(windows_user windows_installer PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+set_tests_properties(windows_user windows_installer windows_user_win7 windows_installer_win7
+    PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)

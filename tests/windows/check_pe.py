@@ -1,16 +1,19 @@
 #!/usr/bin/python3
 """Reads Morvath.exe and the DLLs of its folder as Windows will: the version
-record, the icons and the subsystem of the program, and that every DLL any of
-them imports is in the folder or one of Windows' own; and the version record
-of the installer in the dist folder.
-usage: check_pe.py PROGRAM_FOLDER DIST_FOLDER"""
+record, the icons and the subsystem of the program, and that every DLL and
+function any of them imports is in the folder or in Windows 7 SP1; and the
+version record of the installer in the dist folder.
+usage: check_pe.py PROGRAM_FOLDER DIST_FOLDER MINGW_C_COMPILER"""
 import pathlib
+import re
 import struct
+import subprocess
 import sys
+import tempfile
 
 import pefile
 
-folder, dist = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+folder, dist, compiler = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), sys.argv[3]
 exe = folder / "Morvath.exe"
 failures = []
 
@@ -79,14 +82,52 @@ if groups:
             failures.append(f"icon image {ident} missing or of the wrong size")
 expect("icon images", sorted(images), [(32, 32, 8), (48, 48, 32)])
 
-# Every import resolves inside the folder or to Windows' own DLLs.
-WINDOWS = {
+# Every import resolves inside the folder or to a DLL of Windows 7 SP1, and
+# no function comes from a newer Windows: the loader of an older one would
+# stop at it ("entry point not found") before the program ran at all.
+WINDOWS_7 = {
     "advapi32", "authz", "bcrypt", "comctl32", "comdlg32", "crypt32", "d2d1", "d3d11",
-    "d3d12", "d3d9", "dcomp", "dwmapi", "dwrite", "dxgi", "gdi32", "imm32", "kernel32",
+    "d3d9", "dnsapi", "dwmapi", "dwrite", "dxgi", "gdi32", "imm32", "iphlpapi", "kernel32",
     "mpr", "msvcrt", "netapi32", "ntdll", "ole32", "oleaut32", "rpcrt4", "secur32",
-    "setupapi", "shcore", "shell32", "shlwapi", "user32", "userenv", "uxtheme", "version",
-    "winmm", "winspool.drv", "ws2_32", "wtsapi32", "dnsapi", "iphlpapi", "ucrtbase",
+    "setupapi", "shell32", "shlwapi", "user32", "userenv", "uxtheme", "version", "winmm",
+    "winspool.drv", "ws2_32", "wtsapi32",
 }
+
+
+def newer_than_windows_7(compiler):
+    """The functions that MinGW-w64's headers declare for Windows 10
+    (_WIN32_WINNT 0x0A00) but not for Windows 7 (0x0601), and those newer
+    ones that its headers declare for every version."""
+    headers = ["windows.h", "shellscalingapi.h", "dxgi1_2.h", "d3d11.h", "dwmapi.h",
+               "uxtheme.h", "shlobj.h", "wtsapi32.h", "imm.h", "winspool.h", "roapi.h",
+               "winstring.h"]
+    declared = {}
+    with tempfile.TemporaryDirectory() as work:
+        source = pathlib.Path(work) / "windows.c"
+        source.write_text("".join(f"#include <{h}>\n" for h in headers))
+        for version in ("0x0601", "0x0A00"):
+            aux = pathlib.Path(work) / f"{version}.txt"
+            subprocess.run([compiler, f"-D_WIN32_WINNT={version}", f"-DWINVER={version}",
+                            f"-DNTDDI_VERSION={version}0000", "-fsyntax-only", "-aux-info",
+                            str(aux), str(source)], check=True)
+            declared[version] = set(re.findall(r"\b(\w+) \(", aux.read_text(errors="replace")))
+    newer = declared["0x0A00"] - declared["0x0601"]
+    if "GetDpiForWindow" not in newer:
+        sys.exit(f"{compiler}: its headers do not tell Windows 10 functions from Windows 7 ones")
+    return newer | {
+        "WaitOnAddress", "WakeByAddressSingle", "WakeByAddressAll",  # 8
+        "GetSystemTimePreciseAsFileTime",  # 8
+        "SetDisplayAutoRotationPreferences", "GetDisplayAutoRotationPreferences",  # 8
+        "RoGetActivationFactory", "RoInitialize", "WindowsCreateString",  # 8
+        "WindowsCreateStringReference", "WindowsDeleteString", "WindowsGetStringRawBuffer",
+        "CreateDXGIFactory2",  # 8.1
+        "SetThreadDescription", "GetThreadDescription",  # 10 1607
+        # Windows 7 only with update KB2533623:
+        "SetDefaultDllDirectories", "AddDllDirectory", "RemoveDllDirectory",
+    }
+
+
+newer = newer_than_windows_7(compiler)
 shipped = {p.relative_to(folder): p for p in folder.rglob("*") if p.suffix.lower() in (".exe", ".dll")}
 names_in_folder = {p.name.lower() for p in folder.glob("*.dll")}
 for rel, path in sorted(shipped.items()):
@@ -96,14 +137,22 @@ for rel, path in sorted(shipped.items()):
     binary.parse_data_directories(directories=[
         pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_IMPORT"],
         pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT"]])
-    imports = [e.dll.decode().lower() for e in getattr(binary, "DIRECTORY_ENTRY_IMPORT", [])]
-    imports += [e.dll.decode().lower() for e in getattr(binary, "DIRECTORY_ENTRY_DELAY_IMPORT", [])]
-    for dll in imports:
-        stem = dll[:-4] if dll.endswith(".dll") else dll
-        if dll in names_in_folder or stem in WINDOWS or stem.startswith(("api-ms-win-", "ext-ms-")):
+    entries = getattr(binary, "DIRECTORY_ENTRY_IMPORT", []) + \
+        getattr(binary, "DIRECTORY_ENTRY_DELAY_IMPORT", [])
+    functions = 0
+    for entry in entries:
+        dll = entry.dll.decode().lower()
+        if dll in names_in_folder:
             continue
-        failures.append(f"{rel} needs {dll}, which is neither in the folder nor Windows' own")
-    print(f"{rel}: {len(imports)} DLLs imported, all found")
+        stem = dll[:-4] if dll.endswith(".dll") else dll
+        if stem not in WINDOWS_7:
+            failures.append(f"{rel} needs {dll}, which is neither in the folder nor in Windows 7 SP1")
+        for imported in entry.imports:
+            functions += 1
+            name = imported.name.decode() if imported.name else f"#{imported.ordinal}"
+            if name in newer:
+                failures.append(f"{rel} imports {dll}!{name}, which Windows 7 SP1 lacks")
+    print(f"{rel}: {len(entries)} DLLs imported, {functions} functions from Windows' own")
 
 # The installer names what it installs, and its version.
 setups = sorted(dist.glob("Morvath-*-win64-setup.exe"))

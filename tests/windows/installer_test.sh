@@ -10,6 +10,9 @@
 # - a running Morvath stops both installer and uninstaller, changing nothing;
 # - the pages, driven by keys to the finish page, each one's screenshot;
 # - the zip holds the same program folder as the installer.
+# With MORVATH_WINDOWS=win7, on Windows 7 (as Wine reports it, without
+# shcore.dll): the install for the current user, the installed program, the
+# uninstall.
 # usage: installer_test.sh DIST_DIR PLACES_FILE SCREENSHOT_DIR HOME_PAGE_ADDRESS
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -22,7 +25,8 @@ mkdir -p "$shots"
 source "$here/wine-env.sh"
 source "$here/program.sh"
 work=$(mktemp -d)
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; wine_step 30 wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; wine_step 30 wineserver -k 2>/dev/null || true; as_windows win10 || true; rm -rf "$work"' EXIT
+as_windows "${MORVATH_WINDOWS:-win10}"
 
 setup=$(ls "$dist"/Morvath-*-win64-setup.exe)
 zip=$(ls "$dist"/Morvath-*-win64.zip)
@@ -111,6 +115,11 @@ install /S /CurrentUser || fail "the silent install for the current user failed"
 check_scope "$user_dir" "$user_menu" HKCU CurrentUser HKLM "$machine_dir" "$machine_dir32" \
     "$machine_menu/Morvath.lnk"
 run_installed "$user_dir"
+if [ "${MORVATH_WINDOWS:-}" = win7 ]; then
+    uninstall "$user_dir"
+    check_uninstalled "$user_dir" "$user_menu" HKCU
+    exit 0
+fi
 
 echo "== a running Morvath stops the installer and the uninstaller"
 before=$(listing "$user_dir")

@@ -2,8 +2,10 @@
 # Morvath.exe as a user meets it, under Wine on Xvfb: the window's size and
 # that it cannot be resized; a calculation typed and clicked, the fourteen
 # boxes read back through the clipboard and compared with the Linux
-# program's; an overflow; the home-page link reaching the browser; Exit and
-# the close command ending the program with status 0; the window at 150%.
+# program's; the same prices pasted in full-width digits; an overflow; the
+# home-page link reaching the browser; Exit and the close command ending the
+# program with status 0; the window at 150%. With MORVATH_WINDOWS=win7, all
+# of it on Windows 7 (as Wine reports it, and without shcore.dll).
 # usage: user_test.sh PROGRAM_FOLDER HOME_PAGE_ADDRESS SCREENSHOT_DIR PLACES_FILE [LINUX_PROGRAM]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -21,9 +23,21 @@ work=$(mktemp -d)
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
     wine_step 30 wineserver -k 2>/dev/null || true
+    as_windows win10 || true
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+windows=${MORVATH_WINDOWS:-win10}
+as_windows "$windows"
+reported=$(wine_step 60 wine cmd /c ver 2>/dev/null | tr -d '\r' | grep -o '[0-9][0-9.]*' | head -1)
+case $windows in
+win7) [ "$reported" = 6.1.7601 ] || fail "Wine reports Windows $reported, not 7 SP1 (6.1.7601)" ;;
+*) [ "${reported%%.*}" = 10 ] || fail "Wine reports Windows $reported, not 10" ;;
+esac
+echo "Wine reports Windows $reported; DLLs withheld: ${WINEDLLOVERRIDES}"
+suffix=
+[ "$windows" = win10 ] || suffix="-$windows"
 
 at() { xdotool mousemove --window "$id" $(centre "$@") click 1; }
 key() { xdotool key --clearmodifiers "$@"; }
@@ -70,10 +84,19 @@ drawn() {
     return 1
 }
 
+# enter BOX TEXT: types the text into the box, over what it holds.
+enter() { press "$1" && key ctrl+a && xdotool type "$2"; }
+# paste BOX TEXT: pastes it in, as a user does what xdotool cannot type.
+paste() {
+    printf '%s' "$2" | xclip -selection clipboard
+    press "$1" && key ctrl+a ctrl+v
+}
+
 # A first calculation: 15 and 12.3, both columns.
 calculate() {
-    press Text1 && key ctrl+a && xdotool type 15
-    press Text2 && key ctrl+a && xdotool type 12.3
+    local how=${1:-enter}
+    "$how" Text1 "${2:-15}"
+    "$how" Text2 "${3:-12.3}"
     at Command1
     at Command2
     last_look=
@@ -94,7 +117,7 @@ check_fixed_size "$id" 320 475
 echo "window 320x475, fixed size"
 
 calculate
-import -window "$id" "$shots/morvath-windows.png"
+import -window "$id" "$shots/morvath-windows$suffix.png"
 read_boxes >"$work/windows.txt"
 # The resistance column is written top down from the high: the same prices.
 expected=$(printf '%s\n' 15 14.4843000364304 13.9686000728607 13.6500000953674 13.3314001178741 \
@@ -108,15 +131,24 @@ if [ -n "$linux" ]; then
     echo "the fourteen boxes equal the Linux program's"
 fi
 
+# The same prices pasted as a Chinese input method writes them, after the
+# boxes are cleared: the same fourteen prices.
+at Command3
+calculate paste '１５' '１２．３'
+read_boxes >"$work/pasted.txt"
+cmp -s "$work/windows.txt" "$work/pasted.txt" ||
+    fail "pasted full-width prices gave $(tr '\n' ' ' <"$work/pasted.txt")"
+echo "pasted １５ and １２．３: the same fourteen prices"
+
 # An overflow: a message box, nothing written, the calculator still there.
-press Text2 && key ctrl+a && xdotool type 1e400
+enter Text2 1e400
 at Command1
 box_shown() {
     box=$(windows | grep -vx "$id" | head -1)
     [ -n "$box" ] && painted "$box"
 }
 wait_for 10 box_shown || fail "no message box after an overflow"
-import -window "$box" "$shots/overflow-windows.png"
+import -window "$box" "$shots/overflow-windows$suffix.png"
 xdotool windowfocus "$box" 2>/dev/null || true
 key Return
 box_closed() { [ "$(windows | wc -l)" -eq 1 ]; }
@@ -154,7 +186,7 @@ finish "the close box"
 wine_step 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
 start wine Morvath.exe
 scaled=$(window_size "$id")
-import -window "$id" "$shots/morvath-windows@150.png"
+import -window "$id" "$shots/morvath-windows$suffix@150.png"
 # The results frame's top line (y = 144): a column across it holds only
 # dark and light pixels, none half way.
 column=$(import -window "$id" -crop "1x12+300+210" -colorspace Gray -depth 8 txt:- |
