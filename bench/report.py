@@ -58,6 +58,13 @@ row("peak resident memory to first frame: against the bare window", mb(peak["bas
 r = wine["morvath"] / wine["baseline"]
 row("Morvath.exe under Wine, start to mapped window, median: against the bare window",
     f"{wine['baseline']:.3f} s", f"{wine['morvath']:.3f} s", f"{r:.2f}×", "≤ 1.05×", r <= 1.05)
+if (results / "wine-earlier").exists():
+    name = (results / "wine-earlier-name").read_text().strip()
+    earlier = statistics.median(map(float, read("wine-earlier")))
+    current = statistics.median(map(float, read("wine-current")))
+    r = current / earlier
+    row(f"Morvath.exe under Wine, start to mapped window, median: against the earlier {name}",
+        f"{earlier:.3f} s", f"{current:.3f} s", f"{r:.3f}×", "≤ 1.02×", r <= 1.02)
 for where, label in (("linux", "Linux (Xvfb)"), ("wine", "Wine")):
     cpu, empty, pasted = float(idle[where][0]), int(idle[where][1]), int(idle[where][2])
     row(f"1 MB pasted into a focused box, {label}: CPU over 10 s idle", "", f"{cpu:.2f} %", "",
@@ -69,14 +76,19 @@ cpu = next((l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.start
 faces = (results / "faces").read_text().strip() if (results / "faces").exists() else "?"
 table = "| measure | floor | Morvath | ratio | goal | met |\n|---|---|---|---|---|---|\n" + "\n".join(rows)
 print(table)
+os_release = dict(line.rstrip().split("=", 1) for line in open("/etc/os-release") if "=" in line)
+system = os_release.get("PRETTY_NAME", "?").strip('"')
+earlier_note = ("; 20 alternating starts under Wine of this Morvath.exe and the earlier one, each "
+                "from its own folder" if (results / "wine-earlier").exists() else "")
 out.write_text(f"""# Benchmark results
 
-Made by `bench/run.sh` on {datetime.date.today()}: {platform.system()} {platform.release()},
+Made by `bench/run.sh` on {datetime.date.today()}: {system}, {platform.system()} {platform.release()},
 {cpu}, {faces} font faces installed; Xvfb for the windows, the offscreen platform for
 callgrind. {len(times['morvath'])} timed starts of each program in {rounds} alternating rounds,
-10 alternating starts of each under Wine. The floor column is the program the row names: the
-bare window (`baseline/`) or the same window in plain Qt (`floor/`); for the pasted megabyte,
-the box empty. How each is measured: `bench/README.md`.
+10 alternating starts of each under Wine{earlier_note}. The floor column is the program the
+row names: the bare window (`baseline/`), the same window in plain Qt (`floor/`) or the
+earlier Morvath.exe; for the pasted megabyte, the box empty. How each is measured:
+`bench/README.md`.
 
 {table}
 """)

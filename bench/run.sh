@@ -6,6 +6,8 @@
 # Morvath.exe under Wine against the bare window built with the same kit.
 # usage: bench/run.sh [RUNS]   (installs what it needs; the Wine leg needs
 #        the Qt kit, which scripts/windows-kit.sh builds or reuses)
+# MORVATH_BENCH_EARLIER=ZIP_OR_FOLDER: an earlier Morvath.exe (its zip, or
+# its unpacked folder), timed under Wine in the same run as this one.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
 runs=${1:-40}
@@ -104,6 +106,21 @@ to_window() {
     wineserver -k 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }
+# An earlier Morvath.exe, in a folder of its own beside this one.
+earlier=${MORVATH_BENCH_EARLIER:-}
+if [ -n "$earlier" ]; then
+    rm -rf "$work/windows-earlier"
+    if [ -d "$earlier" ]; then
+        cp -a "$earlier" "$work/windows-earlier"
+    else
+        mkdir -p "$work/windows-earlier"
+        (cd "$work/windows-earlier" && cmake -E tar xf "$(realpath "$earlier")")
+        # The zip holds one folder, Morvath/.
+        mv "$work/windows-earlier/Morvath" "$work/windows-earlier.tmp"
+        rm -rf "$work/windows-earlier" && mv "$work/windows-earlier.tmp" "$work/windows-earlier"
+    fi
+    cp "$work/windows-earlier/Morvath.exe" "$work/windows/Morvath-earlier.exe"
+fi
 to_window '^Baseline$' baseline.exe >/dev/null # Wine's first start is its slowest
 to_window '^Morvath— ' Morvath.exe >/dev/null
 : >"$results/wine-baseline"
@@ -112,6 +129,29 @@ for _ in $(seq 10); do
     to_window '^Baseline$' baseline.exe >>"$results/wine-baseline"
     to_window '^Morvath— ' Morvath.exe >>"$results/wine-morvath"
 done
+if [ -n "$earlier" ]; then
+    echo "$(basename "$earlier")" >"$results/wine-earlier-name"
+    : >"$results/wine-earlier"
+    : >"$results/wine-current"
+    # The earlier program runs from its own folder, with its own DLLs.
+    earlier_window() {
+        local start pid
+        start=$(date +%s.%N)
+        (cd "$work/windows-earlier" && exec wine Morvath.exe) >/dev/null 2>&1 &
+        pid=$!
+        mapped() { xdotool search --onlyvisible --name '^Morvath— ' >/dev/null 2>&1; }
+        wait_for 60 mapped || fail "the earlier Morvath.exe showed no window"
+        awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN {printf "%.4f\n", e - s}'
+        kill "$pid" 2>/dev/null
+        wineserver -k 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    }
+    earlier_window >/dev/null
+    for _ in $(seq 20); do
+        earlier_window >>"$results/wine-earlier"
+        to_window '^Morvath— ' Morvath.exe >>"$results/wine-current"
+    done
+fi
 bash "$bench/idle_paste.sh" "$work/windows/generated/places.sh" Morvath.exe \
     bash -c "cd '$work/windows' && exec wine Morvath.exe" >"$results/idle-wine"
 wineserver -k 2>/dev/null || true

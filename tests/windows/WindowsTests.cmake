@@ -24,10 +24,15 @@ set(_installer bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh" "${P
     "${MORVATH_PLACES_FILE}" "${PROJECT_BINARY_DIR}/screenshots" "${MORVATH_HOME_PAGE_ADDRESS}")
 add_test(NAME windows_user COMMAND ${_user})
 add_test(NAME windows_installer COMMAND ${_installer})
-# Again as on Windows 7 SP1: Wine reports 6.1.7601 and withholds shcore.dll.
+# Again as on Windows 7 SP1: Wine reports 6.1.7601.
 add_test(NAME windows_user_win7 COMMAND ${_user})
 add_test(NAME windows_installer_win7 COMMAND ${_installer})
 set_tests_properties(windows_user_win7 windows_installer_win7 PROPERTIES ENVIRONMENT MORVATH_WINDOWS=win7)
 
+# Which way the program takes as Windows 10 and as Windows 7.
+add_test(NAME windows7_path
+    COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/windows7_path_test.sh" "${PROJECT_BINARY_DIR}"
+            "${MORVATH_PLACES_FILE}")
+
 set_tests_properties(windows_user windows_installer windows_user_win7 windows_installer_win7
-    PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+    windows7_path PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)

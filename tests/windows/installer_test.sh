@@ -10,9 +10,8 @@
 # - a running Morvath stops both installer and uninstaller, changing nothing;
 # - the pages, driven by keys to the finish page, each one's screenshot;
 # - the zip holds the same program folder as the installer.
-# With MORVATH_WINDOWS=win7, on Windows 7 (as Wine reports it, without
-# shcore.dll): the install for the current user, the installed program, the
-# uninstall.
+# With MORVATH_WINDOWS=win7, on Windows 7 as Wine reports it: the install
+# for the current user, the installed program, the uninstall.
 # usage: installer_test.sh DIST_DIR PLACES_FILE SCREENSHOT_DIR HOME_PAGE_ADDRESS
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

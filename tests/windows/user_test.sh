@@ -5,7 +5,7 @@
 # program's; the same prices pasted in full-width digits; an overflow; the
 # home-page link reaching the browser; Exit and the close command ending the
 # program with status 0; the window at 150%. With MORVATH_WINDOWS=win7, all
-# of it on Windows 7 (as Wine reports it, and without shcore.dll).
+# of it on Windows 7, as Wine reports it.
 # usage: user_test.sh PROGRAM_FOLDER HOME_PAGE_ADDRESS SCREENSHOT_DIR PLACES_FILE [LINUX_PROGRAM]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -35,7 +35,7 @@ case $windows in
 win7) [ "$reported" = 6.1.7601 ] || fail "Wine reports Windows $reported, not 7 SP1 (6.1.7601)" ;;
 *) [ "${reported%%.*}" = 10 ] || fail "Wine reports Windows $reported, not 10" ;;
 esac
-echo "Wine reports Windows $reported; DLLs withheld: ${WINEDLLOVERRIDES}"
+echo "Wine reports Windows $reported"
 suffix=
 [ "$windows" = win10 ] || suffix="-$windows"
 

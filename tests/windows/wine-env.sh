@@ -3,17 +3,12 @@
 #   Wine's debugger; no Mono or Gecko prompts; no desktop menu entries made
 #   on the host for what an installer puts in the Start menu.
 # - Every step has a time limit, so that a Wine that hangs fails the test.
-# - MORVATH_WINDOWS=win7: as on Windows 7 SP1, shcore.dll (Windows 8.1) is
-#   withheld; the test sets Wine's version with as_windows.
 : "${WINEPREFIX:?WINEPREFIX is not set: run the Windows tests through scripts/windows.sh}"
 [ -d "$WINEPREFIX" ] || { echo "no Wine prefix at $WINEPREFIX" >&2; exit 1; }
 [ -n "${DISPLAY:-}" ] || { echo "no X display for Wine (DISPLAY is not set)" >&2; exit 1; }
 export WINEPREFIX
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
-if [ "${MORVATH_WINDOWS:-}" = win7 ]; then
-    WINEDLLOVERRIDES+=";shcore=d"
-fi
 export WINEARCH=win64
 # Wine keeps QT_* for itself; WINEQT_X reaches the program as QT_X. Without
 # a console, QtTest would log to the debugger channel.
