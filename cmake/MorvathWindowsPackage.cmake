@@ -19,6 +19,19 @@ set(_platform $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
 set(_style $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
 set(_licenses "${QT6_INSTALL_PREFIX}/licenses")
 
+# A few lines in Chinese on what Morvath is, its use of Qt under the LGPL and
+# where Qt's source is; for Notepad, even Windows 7's: UTF-8 with a byte-order
+# mark and CRLF line ends.
+file(STRINGS "${_licenses}/SOURCE.txt" _source LIMIT_COUNT 1 REGEX "^Qt ")
+string(REGEX REPLACE "^Qt ([^:]+):.*" "\\1" MORVATH_QT_SOURCE "${_source}")
+set(MORVATH_QT_VERSION "${Qt6_VERSION}")
+file(READ "${PROJECT_SOURCE_DIR}/resources/windows/licenses-note.txt.in" _note)
+string(CONFIGURE "${_note}" _note @ONLY)
+string(REPLACE "\n" "\r\n" _note "${_note}")
+string(ASCII 239 187 191 _bom)
+set(_note_file "${PROJECT_BINARY_DIR}/generated/licenses-note.txt")
+file(CONFIGURE OUTPUT "${_note_file}" CONTENT "${_bom}${_note}")
+
 set(_dir "${PROJECT_BINARY_DIR}")
 add_custom_target(morvath_folder ALL
     COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${_dlls} "${_dir}"
@@ -28,6 +41,7 @@ add_custom_target(morvath_folder ALL
     COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${_style} "${_dir}/styles"
     COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${_translations} "${_dir}/translations"
     COMMAND "${CMAKE_COMMAND}" -E copy_directory "${_licenses}" "${_dir}/licenses/qt"
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${_note_file}" "${_dir}/licenses/README.txt"
     COMMENT "Laying out the program folder"
     VERBATIM)
 add_dependencies(morvath_folder morvath)
@@ -38,6 +52,7 @@ install(FILES ${_platform} DESTINATION platforms)
 install(FILES ${_style} DESTINATION styles)
 install(FILES ${_translations} DESTINATION translations)
 install(DIRECTORY "${_licenses}/" DESTINATION licenses/qt)
+install(FILES "${_note_file}" DESTINATION licenses RENAME README.txt)
 # `--strip` strips Qt's DLLs too: the GCC runtime linked into them brings
 # debug sections, a third of their size.
 install(CODE "
@@ -54,38 +69,50 @@ unset(_dlls)
 unset(_platform)
 unset(_style)
 unset(_licenses)
+unset(_source)
+unset(_note)
+unset(_note_file)
+unset(_bom)
 unset(_dir)
+
+# morvath_makensis(OUT_VAR VERSION OUTFILE): the command that makes the
+# installer of the staged program folder as VERSION (the tests make it as
+# other versions too, to see how it compares them).
+find_program(MORVATH_MAKENSIS makensis)
+set(MORVATH_PUBLISHER "Morvath")
+set(MORVATH_STAGE "${PROJECT_BINARY_DIR}/stage")
+function(morvath_makensis out_var version outfile)
+    morvath_display_version("${version}" display)
+    set(nsis "${PROJECT_SOURCE_DIR}/resources/windows")
+    set(${out_var} "${MORVATH_MAKENSIS}" -V2 -INPUTCHARSET UTF8
+        "-DVERSION=${version}" "-DDISPLAY_VERSION=${display}"
+        "-DPUBLISHER=${MORVATH_PUBLISHER}" "-DDESCRIPTION=${MORVATH_FILE_DESCRIPTION}"
+        "-DSUMMARY=Morvath 是${MORVATH_SUMMARY}" "-DSIDE_IMAGE_DIR=${nsis}"
+        "-DHOME_PAGE=${MORVATH_HOME_PAGE_ADDRESS}"
+        "-DFILES=${MORVATH_STAGE}/files.nsh" "-DMANIFEST=${MORVATH_STAGE}/uninstall.files"
+        "-DICON=${PROJECT_SOURCE_DIR}/resources/icons/morvath.ico"
+        "-DOUTFILE=${outfile}" "${nsis}/morvath.nsi"
+        PARENT_SCOPE)
+endfunction()
 
 # `cmake --build build-windows --target dist`: the portable zip and the
 # installer in dist/.
-find_program(MORVATH_MAKENSIS makensis)
-set(MORVATH_PUBLISHER "Morvath")
-set(_stage "${PROJECT_BINARY_DIR}/stage")
 set(_dist "${PROJECT_BINARY_DIR}/dist")
 set(_name "Morvath-${MORVATH_DISPLAY_VERSION}-win64")
-set(_nsis "${PROJECT_SOURCE_DIR}/resources/windows")
+morvath_makensis(_makensis "${PROJECT_VERSION}" "${_dist}/${_name}-setup.exe")
 add_custom_target(dist
-    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${_stage}" "${_dist}"
-    COMMAND "${CMAKE_COMMAND}" --install "${PROJECT_BINARY_DIR}" --prefix "${_stage}/Morvath"
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${MORVATH_STAGE}" "${_dist}"
+    COMMAND "${CMAKE_COMMAND}" --install "${PROJECT_BINARY_DIR}" --prefix "${MORVATH_STAGE}/Morvath"
         --strip
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${_dist}"
-    COMMAND "${CMAKE_COMMAND}" -E chdir "${_stage}"
+    COMMAND "${CMAKE_COMMAND}" -E chdir "${MORVATH_STAGE}"
         "${CMAKE_COMMAND}" -E tar cf "${_dist}/${_name}.zip" --format=zip Morvath
-    COMMAND "${CMAKE_COMMAND}" -DSOURCE=${_stage}/Morvath -DFILES=${_stage}/files.nsh
-        -DMANIFEST=${_stage}/uninstall.files -P "${_nsis}/nsis_lists.cmake"
-    COMMAND "${MORVATH_MAKENSIS}" -V2 -INPUTCHARSET UTF8
-        "-DVERSION=${PROJECT_VERSION}"
-        "-DDISPLAY_VERSION=${MORVATH_DISPLAY_VERSION}"
-        "-DPUBLISHER=${MORVATH_PUBLISHER}" "-DDESCRIPTION=${MORVATH_FILE_DESCRIPTION}"
-        "-DHOME_PAGE=${MORVATH_HOME_PAGE_ADDRESS}"
-        "-DFILES=${_stage}/files.nsh" "-DMANIFEST=${_stage}/uninstall.files"
-        "-DICON=${PROJECT_SOURCE_DIR}/resources/icons/morvath.ico"
-        "-DOUTFILE=${_dist}/${_name}-setup.exe"
-        "${_nsis}/morvath.nsi"
+    COMMAND "${CMAKE_COMMAND}" -DSOURCE=${MORVATH_STAGE}/Morvath -DFILES=${MORVATH_STAGE}/files.nsh
+        -DMANIFEST=${MORVATH_STAGE}/uninstall.files -P "${PROJECT_SOURCE_DIR}/cmake/nsis_lists.cmake"
+    COMMAND ${_makensis}
     DEPENDS morvath morvath_folder
     COMMENT "Making the zip and the installer in ${_dist}"
     VERBATIM)
-unset(_stage)
 unset(_dist)
 unset(_name)
-unset(_nsis)
+unset(_makensis)

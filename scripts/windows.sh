@@ -29,7 +29,7 @@ if [ -f "$dir/CMakeCache.txt" ] && ! grep -qxF "Qt6_DIR:PATH=$kit/lib/cmake/Qt6"
 fi
 export MORVATH_QT_KIT=$kit
 configure_and_build windows "${fresh[@]}" -DMORVATH_LINUX_PROGRAM="$linux_program"
-cmake --build "$dir" --target dist
+cmake --build "$dir" --target dist test_installers
 
 echo "== tests under Wine"
 # A new Wine prefix each run, in the build folder.

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
-"""Remakes the icon files from morvath.svg: hicolor PNGs and the Windows .ico.
+"""Remakes the icon files from morvath.svg: hicolor PNGs, the Windows .ico,
+and the installer's side picture.
 
 Needs rsvg-convert (Debian: librsvg2-bin). Run from anywhere:
     python3 resources/icons/make_icons.py
 The .ico holds exactly two images: 32x32 in 256 colours with one-bit
-transparency, and 48x48 in 32-bit colour with alpha.
+transparency, and 48x48 in 32-bit colour with alpha. The side picture
+(resources/windows/side-96.bmp, -144 and -192) is drawn for each DPI, so
+that the installer shows it without scaling: the icon's price swing over the
+seven golden-section levels, on the icon's blue.
 """
 import collections
 import pathlib
@@ -113,7 +117,57 @@ def write_ico(images):
     (HERE / "morvath.ico").write_bytes(head + entries + bodies)
 
 
+def side_picture(scale, out):
+    """164 x 314 pixels at 96 DPI, `scale` times that at a higher DPI."""
+    width, height = round(164 * scale), round(314 * scale)
+    navy, gold, cream = (0x1d, 0x2b, 0x4f), (0xf2, 0xc1, 0x4e), (0xe8, 0xe2, 0xc8)
+    canvas = [[navy] * width for _ in range(height)]
+    px = lambda v: round(v * scale)
+
+    def bar(top, thickness, colour):
+        for y in range(px(top), px(top) + px(thickness)):
+            for x in range(px(24), px(140)):
+                canvas[y][x] = colour
+
+    # The levels from the high down to the low, on whole pixels at every
+    # scale; the price swing over them, drawn for the scale.
+    for ratio, colour in ((0, gold), (0.191, cream), (0.382, cream), (0.5, cream), (0.618, cream),
+                          (0.809, cream), (1, gold)):
+        thick = 4 if colour == gold else 2
+        bar(70 + ratio * 200 - thick / 2, thick, colour)
+    swing = HERE / f"side-swing-{width}.png"
+    subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height), "-o", str(swing),
+                    str(HERE.parent / "windows" / "side-swing.svg")], check=True)
+    for y, row in enumerate(read_rgba(swing)):
+        for x, (r, g, b, a) in enumerate(row):
+            under = canvas[y][x]
+            canvas[y][x] = tuple((c * a + u * (255 - a)) // 255 for c, u in zip((r, g, b), under))
+    swing.unlink()
+    # 8 bits a pixel: the 256 most common colours, the rest their nearest.
+    counts = collections.Counter(p for row in canvas for p in row)
+    palette = [c for c, _ in counts.most_common(256)]
+    palette += [(0, 0, 0)] * (256 - len(palette))
+    nearest = {}
+
+    def index(rgb):
+        if rgb not in nearest:
+            nearest[rgb] = min(range(256), key=lambda i: sum((a - b) ** 2 for a, b in zip(rgb, palette[i])))
+        return nearest[rgb]
+
+    pixels = b""
+    for row in reversed(canvas):
+        line = bytes(index(p) for p in row)
+        pixels += line + b"\0" * (-len(line) % 4)
+    table = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 8, 0, len(pixels), 3780, 3780, 256, 0)
+    offset = 14 + len(info) + len(table)
+    head = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    out.write_bytes(head + info + table + pixels)
+
+
 def main():
+    for dpi in (96, 144, 192):
+        side_picture(dpi / 96, HERE.parent / "windows" / f"side-{dpi}.bmp")
     pngs = {size: render(size) for size in SIZES}
     write_ico([(32, 0, 8, paletted(read_rgba(pngs[32]))),
                (48, 0, 32, true_colour(read_rgba(pngs[48])))])

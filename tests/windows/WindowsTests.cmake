@@ -7,13 +7,37 @@ add_executable(wine_crash windows/crash.cpp)
 add_test(NAME wine_reports_crash COMMAND wine_crash)
 set_tests_properties(wine_reports_crash PROPERTIES WILL_FAIL TRUE TIMEOUT 60)
 
+# Helpers of the installer test: the texts of a window's controls, and a
+# program run with an administrator's limited token.
+foreach(helper IN ITEMS window_texts limited)
+    add_executable(${helper} windows/${helper}.cpp)
+    target_link_options(${helper} PRIVATE -municode)
+    morvath_target(${helper})
+endforeach()
+
+# The installer as two other versions, whose patch and minor the shown
+# version runs together ("1.20", "1.1.10"): how it compares versions.
+set(_installers "${PROJECT_BINARY_DIR}/test-installers")
+set(_commands "")
+foreach(version IN ITEMS 1.2.0 1.1.10)
+    morvath_makensis(_command "${version}" "${_installers}/Morvath-${version}-setup.exe")
+    list(APPEND _commands COMMAND ${_command})
+endforeach()
+add_custom_target(test_installers
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${_installers}"
+    ${_commands}
+    COMMENT "Making the installer as versions 1.2.0 and 1.1.10"
+    VERBATIM)
+add_dependencies(test_installers dist)
+
 # The folder as shipped (the zip and the installer hold it), its imports
 # judged by MinGW's own headers: what they declare for Windows 10 but not for
 # Windows 7 is newer than Windows 7. pefile is Debian's, so Debian's
 # interpreter.
 add_test(NAME pe_files
     COMMAND /usr/bin/python3 "${CMAKE_CURRENT_SOURCE_DIR}/windows/check_pe.py" "${PROJECT_BINARY_DIR}/stage/Morvath"
-            "${PROJECT_BINARY_DIR}/dist" "${CMAKE_C_COMPILER}")
+            "${PROJECT_BINARY_DIR}/dist" "${CMAKE_C_COMPILER}" "${PROJECT_VERSION}"
+            "${MORVATH_DISPLAY_VERSION}")
 
 set(MORVATH_LINUX_PROGRAM "" CACHE FILEPATH
     "The Linux build's program, whose texts Morvath.exe's must equal")
@@ -21,7 +45,9 @@ set(_user bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/user_test.sh" "${PROJECT_BIN
     "${MORVATH_HOME_PAGE_ADDRESS}" "${PROJECT_BINARY_DIR}/screenshots"
     "${MORVATH_PLACES_FILE}" "${MORVATH_LINUX_PROGRAM}")
 set(_installer bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh" "${PROJECT_BINARY_DIR}/dist"
-    "${MORVATH_PLACES_FILE}" "${PROJECT_BINARY_DIR}/screenshots" "${MORVATH_HOME_PAGE_ADDRESS}")
+    "${MORVATH_PLACES_FILE}" "${PROJECT_BINARY_DIR}/screenshots" "${MORVATH_HOME_PAGE_ADDRESS}"
+    "${PROJECT_VERSION}" "${MORVATH_DISPLAY_VERSION}" "${_installers}"
+    $<TARGET_FILE:window_texts> $<TARGET_FILE:limited>)
 add_test(NAME windows_user COMMAND ${_user})
 add_test(NAME windows_installer COMMAND ${_installer})
 # Again as on Windows 7 SP1: Wine reports 6.1.7601.

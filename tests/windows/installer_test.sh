@@ -1,31 +1,60 @@
 #!/usr/bin/env bash
 # The installer under Wine, in each scope and over an earlier install:
 # - for the current user (/S /CurrentUser): under %LOCALAPPDATA%\Programs,
-#   the user's Start menu and HKCU, nothing under HKLM or Program Files;
+#   the user's Start menu and HKCU, nothing under HKLM or Program Files; the
+#   list of installed files hidden; the licences and the note beside them;
 # - for everyone (/S /AllUsers): Program Files, the common Start menu, HKLM;
+# - as an administrator not yet elevated (an administrator's limited token):
+#   for the current user without asking, for everyone not at all (status 5,
+#   and a line saying why);
 # - the installed program shows its window and ends with status 0; the
 #   uninstaller leaves nothing of its own and the user's own files;
 # - an upgrade replaces the files, removes what the new version no longer
-#   ships and keeps one entry; an older installer refuses a newer install;
+#   ships and keeps one entry; a repair keeps the desktop shortcut; versions
+#   compare in full (1.2.0 over 1.1.10 upgrades, 1.1.10 over 1.2.0 refuses,
+#   the same version repairs);
 # - a running Morvath stops both installer and uninstaller, changing nothing;
-# - the pages, driven by keys to the finish page, each one's screenshot;
+# - the pages, driven by keys, their texts read back, each one's screenshot at
+#   96 and 144 DPI: a first install to the finish page; a second run, which
+#   names what is installed and keeps its shortcut; the scope page for
+#   everyone, as an administrator not yet elevated;
 # - the zip holds the same program folder as the installer.
 # With MORVATH_WINDOWS=win7, on Windows 7 as Wine reports it: the install
 # for the current user, the installed program, the uninstall.
-# usage: installer_test.sh DIST_DIR PLACES_FILE SCREENSHOT_DIR HOME_PAGE_ADDRESS
+# usage: installer_test.sh DIST_DIR PLACES_FILE SCREENSHOT_DIR HOME_PAGE_ADDRESS VERSION
+#        DISPLAY_VERSION OTHER_INSTALLERS_DIR WINDOW_TEXTS_EXE LIMITED_EXE
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../display.sh"
 in_xvfb "$@"
 dist=$(cd "$1" && pwd)
 source "$2"
-shots=$3 address=$4
+shots=$3 address=$4 version=$5 shown=$6 others=$7 window_texts=$8 limited=$9
 mkdir -p "$shots"
 source "$here/wine-env.sh"
 source "$here/program.sh"
 work=$(mktemp -d)
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; wine_step 30 wineserver -k 2>/dev/null || true; as_windows win10 || true; rm -rf "$work"' EXIT
+fonts_key='HKCU\Software\Wine\Fonts\Replacements'
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    wine_step 30 wineserver -k 2>/dev/null || true
+    wine_step 60 wine reg delete "$fonts_key" /f >/dev/null 2>&1 || true
+    wine_step 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f \
+        >/dev/null 2>&1 || true
+    as_windows win10 || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
 as_windows "${MORVATH_WINDOWS:-win10}"
+# The installer's dialogs ask for 宋体, as every Chinese Windows has it; here
+# the Song face that the test command installs stands in for it. (Only while
+# the installer is tested: the program finds its Song face by itself.)
+{
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+    printf '"%s"="AR PL SungtiL GB"\r\n' 宋体 SimSun
+} | iconv -f UTF-8 -t UTF-16 >"$work/fonts.reg"
+wine_step 60 wine regedit /S "$(wine_step 60 winepath -w "$work/fonts.reg")"
 
 setup=$(ls "$dist"/Morvath-*-win64-setup.exe)
 zip=$(ls "$dist"/Morvath-*-win64.zip)
@@ -35,6 +64,7 @@ unix_path() { wine_step 60 winepath -u "$1" 2>/dev/null; }
 user_programs=$(windows_path '%LOCALAPPDATA%\Programs')
 user_dir="$(unix_path "$user_programs")/Morvath"
 user_menu=$(unix_path "$(windows_path '%APPDATA%')\\Microsoft\\Windows\\Start Menu\\Programs")
+user_desktop=$(unix_path "$(windows_path '%USERPROFILE%')\\Desktop")
 machine_dir="$(unix_path 'C:\Program Files')/Morvath"
 machine_dir32="$(unix_path 'C:\Program Files (x86)')/Morvath"
 machine_menu=$(unix_path 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')
@@ -49,6 +79,9 @@ no_entry_anywhere_in() {
     ! wine_step 60 wine reg query "$1\\$key" /reg:64 >/dev/null 2>&1 &&
         ! wine_step 60 wine reg query "$1\\$key" /reg:32 >/dev/null 2>&1
 }
+# set_entry ROOT NAME VALUE: a value of the entry, as another version wrote it.
+set_entry() { wine_step 60 wine reg add "$1\\$key" /v "$2" /d "$3" /f /reg:64 >/dev/null; }
+entry_has() { entry "$1" | grep -qF "$2	REG_SZ	$3"; }
 # What a folder holds, file by file, with sizes: to see that nothing changed.
 listing() { (cd "$1" && find . -type f -printf '%p %s\n' | sort); }
 
@@ -78,7 +111,8 @@ check_scope() {
     local values
     values=$(entry "$root")
     local want
-    for want in "DisplayName	REG_SZ	Morvath" "DisplayVersion	REG_SZ	1.00" "Publisher	REG_SZ	Morvath" \
+    for want in "DisplayName	REG_SZ	Morvath" "DisplayVersion	REG_SZ	$shown" \
+        "Version	REG_SZ	$version" "Publisher	REG_SZ	Morvath" \
         "DisplayIcon	REG_SZ	$target,0" "URLInfoAbout	REG_SZ	$address" \
         "InstallLocation	REG_SZ	${target%\\Morvath.exe}" \
         "UninstallString	REG_SZ	\"${target%\\Morvath.exe}\\uninstall.exe\" /$scope" \
@@ -120,6 +154,29 @@ if [ "${MORVATH_WINDOWS:-}" = win7 ]; then
     exit 0
 fi
 
+# The list of what was installed is there for the uninstaller, hidden.
+attributes=$(wine_step 60 wine cmd /c attrib "$(wine_step 60 winepath -w "$user_dir/uninstall.files")" |
+    tr -d '\r')
+[ "$(cut -c1-10 <<<"$attributes" | tr -d ' ')" = AH ] || [[ "$attributes" =~ ^[A-Z\ ]*H ]] ||
+    fail "uninstall.files is not hidden: $attributes"
+# The licences: Qt's texts, its third-party notices, the patches and where
+# its source is, and a note in Chinese on all of it; nothing of Debian's
+# packaging.
+for file in licenses/README.txt licenses/qt/LGPL-3.0-only.txt licenses/qt/THIRD-PARTY.txt \
+    licenses/qt/SOURCE.txt licenses/qt/translations-copyright.txt; do
+    [ -s "$user_dir/$file" ] || fail "no $file"
+done
+ls "$user_dir"/licenses/qt/patches/*.patch >/dev/null 2>&1 || fail "the Qt patches are not beside the licences"
+[ -z "$(find "$user_dir/licenses" -name '*.dsc' -o -name 'debian*')" ] ||
+    fail "Debian's packaging files among the licences"
+note=$(tr -d '\r' <"$user_dir/licenses/README.txt")
+for want in "Morvath $shown" "LGPL" "qt6-base" "qt\\patches" "qt\\SOURCE.txt"; do
+    grep -qF "$want" <<<"$note" || fail "the note beside the licences does not say '$want'"
+done
+[ "$(head -c3 "$user_dir/licenses/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+    fail "the note has no byte-order mark: Windows 7's Notepad would not read it as UTF-8"
+echo "uninstall.files hidden; licences, patches and the note beside them"
+
 echo "== a running Morvath stops the installer and the uninstaller"
 before=$(listing "$user_dir")
 start bash -c 'cd "$1" && exec wine Morvath.exe' bash "$user_dir"
@@ -151,38 +208,79 @@ install /S || fail "the upgrade failed"
 no_entry_anywhere_in HKLM || fail "the upgrade wrote an entry under HKLM"
 echo "upgrade: stale files gone, the user's file kept, one entry"
 
-echo "== an older installer over a newer install"
-wine_step 60 wine reg add "HKCU\\$key" /v DisplayVersion /d 9.99 /f /reg:64 >/dev/null
+echo "== a repair keeps the desktop shortcut"
+install /S /DesktopShortcut || fail "the install with a desktop shortcut failed"
+[ -f "$user_desktop/Morvath.lnk" ] || fail "no desktop shortcut"
+install /S || fail "the repair failed"
+[ -f "$user_desktop/Morvath.lnk" ] || fail "the repair took the desktop shortcut away"
+echo "the desktop shortcut is still there after a silent repair"
+
+echo "== versions compared in full"
+# other NAME: the installer made as that version.
+other() { wine_step 300 wine "$others/Morvath-$1-setup.exe" "${@:2}"; }
+other 1.2.0 /S || fail "1.2.0 did not upgrade $version"
+entry_has HKCU Version 1.2.0 || fail "1.2.0 wrote no Version 1.2.0: $(entry HKCU)"
+entry_has HKCU DisplayVersion 1.20 || fail "1.2.0 is not shown as 1.20: $(entry HKCU)"
+status=0
+other 1.1.10 /S || status=$?
+[ "$status" = 2 ] || fail "1.1.10 over 1.2.0 ended with status $status, not 2 (refused)"
+entry_has HKCU Version 1.2.0 || fail "1.1.10 changed the entry of 1.2.0"
+# As 1.1.10 would have left it: shown "1.1.10", which as text sorts after 1.20.
+set_entry HKCU Version 1.1.10
+set_entry HKCU DisplayVersion 1.1.10
+other 1.2.0 /S || fail "1.2.0 did not upgrade 1.1.10"
+entry_has HKCU Version 1.2.0 || fail "1.2.0 over 1.1.10 left $(entry HKCU)"
+other 1.2.0 /S || fail "1.2.0 did not repair 1.2.0"
+entry_has HKCU Version 1.2.0 || fail "the repair of 1.2.0 left $(entry HKCU)"
+[ -f "$user_desktop/Morvath.lnk" ] || fail "an upgrade took the desktop shortcut away"
 before=$(listing "$user_dir")
 status=0
 install /S || status=$?
-[ "$status" -ne 0 ] || fail "an older installer went over a newer install"
+[ "$status" -ne 0 ] || fail "$version went over 1.2.0"
 [ "$(listing "$user_dir")" = "$before" ] || fail "the refused install changed files"
-entry HKCU | grep -qF "DisplayVersion	REG_SZ	9.99" || fail "the refused install changed the entry"
-wine_step 60 wine reg add "HKCU\\$key" /v DisplayVersion /d 1.00 /f /reg:64 >/dev/null
-echo "older installer: refused with status $status, nothing changed"
+entry_has HKCU Version 1.2.0 || fail "the refused install changed the entry"
+set_entry HKCU Version "$version"
+set_entry HKCU DisplayVersion "$shown"
+install /S || fail "$version did not repair itself"
+echo "1.2.0 over 1.1.10 upgraded, 1.1.10 over 1.2.0 refused, 1.2.0 repaired 1.2.0, $version refused 1.2.0"
 
 uninstall "$user_dir"
 [ "$(find "$user_dir" -type f)" = "$user_dir/notes.txt" ] ||
     fail "the uninstaller left or took other than the user's file: $(find "$user_dir" | tr '\n' ' ')"
 rm -rf "$user_dir"
 check_uninstalled "$user_dir" "$user_menu" HKCU
+[ ! -e "$user_desktop/Morvath.lnk" ] || fail "the uninstaller left the desktop shortcut"
+
+echo "== as an administrator not yet elevated"
+# The limited token: an administrator's until a UAC prompt is answered.
+as_limited() { wine_step 300 wine "$limited" "$@"; }
+status=0
+as_limited "$(wine_step 60 winepath -w "$setup")" /S /AllUsers 2>"$work/no-rights.txt" || status=$?
+[ "$status" = 5 ] || fail "/S /AllUsers without the rights ended with status $status, not 5"
+grep -qF '/AllUsers' "$work/no-rights.txt" || fail "/S /AllUsers without the rights said nothing"
+[ ! -e "$machine_dir" ] && ! has_entry HKLM || fail "/S /AllUsers without the rights installed"
+as_limited "$(wine_step 60 winepath -w "$setup")" /S || fail "the install for the user needed more than a limited token"
+check_scope "$user_dir" "$user_menu" HKCU CurrentUser HKLM "$machine_dir"
+uninstall "$user_dir"
+check_uninstalled "$user_dir" "$user_menu" HKCU
+echo "limited token: for the user, installed; for everyone, refused with status 5: $(tr -d '\r' <"$work/no-rights.txt")"
 
 echo "== for everyone"
 install /S /AllUsers || fail "the silent install for everyone failed"
 check_scope "$machine_dir" "$machine_menu" HKLM AllUsers HKCU "$user_dir" "$user_menu/Morvath.lnk"
 run_installed "$machine_dir"
 # The zip holds the same folder, file for file.
-python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' "$zip" "$work/zip"
+(cd "$work" && mkdir zip && cd zip && cmake -E tar xf "$zip")
 [ "$(listing "$work/zip/Morvath")" = "$(listing "$machine_dir" | grep -v -e uninstall.exe -e uninstall.files)" ] ||
     fail "the zip and the installer differ"
 uninstall "$machine_dir"
 check_uninstalled "$machine_dir" "$machine_menu" HKLM
 
 echo "== the pages"
+title="^Morvath ${shown//./\\.} 安装"
 # Keys go where the pointer is: it rests on the installer's window.
 installer_window() {
-    window=$(xdotool search --onlyvisible --name '^Morvath 1\.00 安装' 2>/dev/null | head -1)
+    window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1)
     [ -n "$window" ] && painted "$window"
 }
 # Once the page has changed from the last and stopped changing.
@@ -195,54 +293,109 @@ page_shown() {
     seen=$now
     return 1
 }
+# page NAME: waits for the next page, keeps its screenshot and its texts, and
+# checks the texts: no blank before full-width punctuation, no word of
+# restarting the computer.
 page() {
     seen=
     wait_for 120 page_shown || fail "no new page after $1"
-    import -window "$window" "$shots/installer-$1.png"
+    import -window "$window" "$shots/installer-$dpi-$1.png"
     xdotool mousemove --window "$window" 200 200
     xdotool windowfocus "$window" 2>/dev/null || true
+    wine_step 60 wine "$window_texts" "Morvath" 2>/dev/null | tr -d '\r' >"$work/$1.txt"
+    [ -s "$work/$1.txt" ] || fail "no texts read from the $1 page"
+    ! grep -n ' [，。？！：；）]' "$work/$1.txt" || fail "a blank before full-width punctuation on the $1 page"
+    ! grep -n '重新启动' "$work/$1.txt" || fail "the $1 page speaks of restarting the computer"
 }
-wine "$setup" >/dev/null 2>&1 &
-setup_pid=$!
-page 1-welcome
-# Escape asks before it quits; No goes on.
-xdotool key Escape
-question() {
-    question_window=$(xdotool search --onlyvisible --name '^Morvath 1\.00 安装' 2>/dev/null | grep -vx "$window" | head -1)
-    [ -n "$question_window" ] && painted "$question_window"
+says() { grep -qF "$2" "$work/$1.txt" || fail "the $1 page does not say '$2': $(cut -f3 "$work/$1.txt" | tr '\n' '|')"; }
+# Escape asks before it quits; the answer (y or n) goes to the question.
+escape() {
+    xdotool key Escape
+    question() {
+        question_window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | grep -vx "$window" | head -1)
+        [ -n "$question_window" ] && painted "$question_window"
+    }
+    wait_for 30 question || fail "Escape quit without asking"
+    import -window "$question_window" "$shots/installer-$dpi-escape.png"
+    xdotool windowfocus "$question_window" 2>/dev/null || true
+    xdotool key "$1"
+    asked_once() { ! question; }
+    wait_for 30 asked_once || fail "the question did not go"
 }
-wait_for 30 question || fail "Escape quit without asking"
-import -window "$question_window" "$shots/installer-escape.png"
-xdotool windowfocus "$question_window" 2>/dev/null || true
-xdotool key n
-asked_once() { ! question; }
-wait_for 30 asked_once || fail "the question did not go"
-installer_window || fail "No quit the installer"
-xdotool key Return
-page 2-who
-xdotool key Return
-page 3-components
-xdotool key Return
-page 4-folder
-xdotool key Return
-# Installing: the progress page moves until the files are in and the entry
-# is written, then stays.
-installed() { [ -f "$user_dir/uninstall.exe" ] && has_entry HKCU; }
-wait_for 120 installed || fail "the install from the pages did not finish"
-page 5-installed
-xdotool key Return
-page 6-finish
-xdotool key Return # finish, with 运行 Morvath ticked
-ran() { [ -n "$(windows)" ]; }
-wait_for 60 ran || fail "the finish page did not start Morvath"
-id=$(windows | head -1)
-wait "$setup_pid" || fail "the installer ended with status $?"
-pid=$(pgrep -n -x Morvath.exe)
-xdotool mousemove --window "$id" $(centre Command4) click 1
-gone_too() { ! kill -0 "$pid" 2>/dev/null; }
-wait_for 30 gone_too || fail "the program started by the finish page did not end"
-pid=
-check_scope "$user_dir" "$user_menu" HKCU CurrentUser HKLM "$machine_dir"
-uninstall "$user_dir"
-check_uninstalled "$user_dir" "$user_menu" HKCU
-echo "pages: screenshots in $shots"
+
+# Finish, with 运行 Morvath ticked: the program starts; Exit ends it.
+finish_and_run() {
+    xdotool key Return
+    ran() { [ -n "$(windows)" ]; }
+    wait_for 60 ran || fail "the finish page did not start Morvath"
+    id=$(windows | head -1)
+    wait "$setup_pid" || fail "the installer ended with status $?"
+    pid=$(pgrep -n -x Morvath.exe)
+    xdotool mousemove --window "$id" $(centre Command4 "$(awk -v d="$dpi" 'BEGIN {print d / 96}')") click 1
+    gone_too() { ! kill -0 "$pid" 2>/dev/null; }
+    wait_for 30 gone_too || fail "the program started by the finish page did not end"
+    pid=
+}
+
+for dpi in 96 144; do
+    echo "-- at $dpi DPI"
+    wine_step 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+    # A first install, from the welcome page to the finish page.
+    wine "$setup" >/dev/null 2>&1 &
+    setup_pid=$!
+    page 1-welcome
+    says 1-welcome "Morvath 是给交易者用的黄金分割计算器"
+    escape n
+    installer_window || fail "No quit the installer"
+    xdotool key Return
+    page 2-who
+    says 2-who "只为我安装"
+    xdotool key Return
+    page 3-components
+    xdotool key Return
+    page 4-folder
+    xdotool key Return
+    # Installing: the progress page moves until the files are in and the
+    # entry is written, then stays.
+    installed() { [ -f "$user_dir/uninstall.exe" ] && has_entry HKCU; }
+    wait_for 120 installed || fail "the install from the pages did not finish"
+    page 5-installed
+    xdotool key Return
+    page 6-finish
+    finish_and_run
+    check_scope "$user_dir" "$user_menu" HKCU CurrentUser HKLM "$machine_dir"
+
+    # A second run: it names what is installed, goes to the components page
+    # with the desktop shortcut as it was, and keeps it.
+    install /S /DesktopShortcut || fail "the silent repair with a desktop shortcut failed"
+    wine "$setup" >/dev/null 2>&1 &
+    setup_pid=$!
+    page 7-installed-welcome
+    says 7-installed-welcome "已安装 Morvath $shown（只为当前用户）"
+    says 7-installed-welcome "修复"
+    xdotool key Return
+    page 8-installed-components
+    xdotool key Return
+    page 9-repaired
+    xdotool key Return
+    page 10-repaired-finish
+    finish_and_run
+    [ -f "$user_desktop/Morvath.lnk" ] || fail "the repair from the pages took the desktop shortcut away"
+    uninstall "$user_dir"
+    check_uninstalled "$user_dir" "$user_menu" HKCU
+
+    # Everyone, as an administrator not yet elevated: the scope page says
+    # Windows will ask, and puts the shield on the button.
+    wine "$limited" "$(wine_step 60 winepath -w "$setup")" >/dev/null 2>&1 &
+    setup_pid=$!
+    page 11-limited-welcome
+    xdotool key Return
+    page 12-limited-who
+    xdotool key alt+a
+    page 13-limited-who-everyone
+    says 13-limited-who-everyone "需要管理员权限"
+    escape y
+    wait "$setup_pid" || true
+    [ ! -e "$machine_dir" ] && ! has_entry HKLM || fail "the scope page installed for everyone"
+done
+echo "pages: screenshots and texts in $shots"
