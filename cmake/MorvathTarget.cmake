@@ -12,7 +12,9 @@ function(morvath_target target)
     endif()
     if(MORVATH_SANITIZE)
         set(flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-        target_compile_options(${target} PRIVATE ${flags})
+        # The standard library's own bounds checks too: a string_view read
+        # one past its end fails even where the byte after it is readable.
+        target_compile_options(${target} PRIVATE ${flags} -D_GLIBCXX_ASSERTIONS)
         target_link_options(${target} PRIVATE ${flags})
     endif()
     if(MORVATH_FUZZ)

@@ -30,8 +30,8 @@ char32_t ThreeByteCharacter(std::string_view text, std::size_t i) {
 
 // The text as the number grammar sees it: blanks dropped wherever they stand,
 // full-width forms turned into ASCII, and cut at the first other non-ASCII
-// character, since the number ends there anyway. ASCII is left for the
-// grammar to judge.
+// character, since the number ends there anyway. What is ASCII now is left
+// for the grammar to judge.
 std::string Condense(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -173,11 +173,12 @@ std::string FormatSignificant(Float value, int digits, std::string_view separato
 } // namespace
 
 char FromFullWidth(char32_t c) {
-    // U+FF01 .. U+FF5E are ASCII's printable characters, full width.
+    // U+FF01 .. U+FF5E are ASCII's printable characters, full width. A price
+    // typed full width reads as typed in ASCII, "＆Ｈ１Ａ" as "&H1A"; what is
+    // not part of a number ends it there as its ASCII form would.
     if (c < 0xFF01 || c > 0xFF5E)
         return 0;
-    const char ascii = static_cast<char>(c - 0xFEE0);
-    return IsDigit(ascii) || kNumberMarks.find(ascii) != std::string_view::npos ? ascii : 0;
+    return static_cast<char>(c - 0xFEE0);
 }
 
 double ReadNumber(std::string_view text) {

@@ -44,7 +44,7 @@ std::array<double, 5> SupportValues(const HeldPrices& prices) {
     std::array<double, 5> levels{};
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const double d = h - l;
-        const double p = d * RetracementRatios[i];
+        const double p = d * kRetracementRatios[i];
         levels[i] = h - p;
     }
     return levels;
@@ -56,7 +56,7 @@ std::array<double, 5> ResistanceValues(const HeldPrices& prices) {
     std::array<double, 5> levels{};
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const double d = h - l;
-        const double p = d * RetracementRatios[i];
+        const double p = d * kRetracementRatios[i];
         levels[levels.size() - 1 - i] = l + p; // 0.809 in the top level row
     }
     return levels;

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -47,11 +50,16 @@ class ReadNumberTable : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadNumberTable, ReadsTheLeadingNumber) {
     const ReadCase& c = GetParam();
+    // The text alone in a buffer of its size, with no terminator after it:
+    // under AddressSanitizer, a read one byte too far fails the row.
+    const auto exact = std::make_unique<char[]>(c.text.size());
+    std::copy(c.text.begin(), c.text.end(), exact.get());
+    const std::string_view text(exact.get(), c.text.size());
     if (!c.expected) {
-        EXPECT_THROW(ReadNumber(c.text), Overflow);
+        EXPECT_THROW(ReadNumber(text), Overflow);
         return;
     }
-    const double got = ReadNumber(c.text);
+    const double got = ReadNumber(text);
     // Bits, not values: -0 against 0 and the last bit of a long mantissa count.
     EXPECT_EQ(Bits(got), Bits(*c.expected)) << "got " << got << " want " << *c.expected;
 }
@@ -107,6 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "5",
                  12.0},
         ReadCase{"truncated_sequence", "1\xEF\xBC", 1.0},
+        ReadCase{"bad_third_byte", "1\xEF\xBCQ", 1.0}, // not '１' (EF BC 91)
+        // As a full-width input method types "&H10", "&hFF", "&O17" and a
+        // letter after a number.
+        ReadCase{"hex", "\xEF\xBC\x86\xEF\xBC\xA8\xEF\xBC\x91\xEF\xBC\x90", 16.0},
+        ReadCase{"hex_letters", "\xEF\xBC\x86\xEF\xBD\x88\xEF\xBC\xA6\xEF\xBC\xA6", 255.0},
+        ReadCase{"octal", "\xEF\xBC\x86\xEF\xBC\xAF\xEF\xBC\x91\xEF\xBC\x97", 15.0},
+        ReadCase{"letter_ends", "\xEF\xBC\x91\xEF\xBC\x92\xEF\xBD\x98\xEF\xBC\x95", 12.0},
         ReadCase{"invalid_utf8_ends",
                  "1\xFF"
                  "2",
@@ -235,11 +250,15 @@ TEST(Writers, SingleIsNotItsDoubleWidening) {
 
 // ---- The columns -----------------------------------------------------------
 
+// The five ratios as the standard library reads their decimals, correctly
+// rounded: the doubles nearest 0.191 .. 0.809, in the columns' order.
 TEST(Ratios, AreTheDoublesNearestTheirDecimals) {
-    const std::uint64_t bits[] = {0x3FC872B020C49BA6, 0x3FD872B020C49BA6, 0x3FE0000000000000,
-                                  0x3FE3C6A7EF9DB22D, 0x3FE9E353F7CED917};
-    for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(Bits(morvath::RetracementRatios[i]), bits[i]) << i;
+    const std::string_view decimals[] = {"0.191", "0.382", "0.5", "0.618", "0.809"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        double nearest = 0;
+        std::from_chars(decimals[i].data(), decimals[i].data() + decimals[i].size(), nearest);
+        EXPECT_EQ(Bits(morvath::kRetracementRatios[i]), Bits(nearest)) << decimals[i];
+    }
 }
 
 struct ColumnCase {
@@ -264,12 +283,6 @@ TEST_P(ColumnTable, ResistanceDigitForDigit) {
               GetParam().resistance);
 }
 
-TEST_P(ColumnTable, HoldsTheHighAsDoubleAndTheLowAsSingle) {
-    HeldPrices held{-1.0, -1.0f};
-    morvath::SupportLevels(GetParam().high, GetParam().low, held);
-    EXPECT_EQ(Bits(held.HighPrice), Bits(ReadNumber(GetParam().high)));
-    EXPECT_EQ(held.LowPrice, static_cast<float>(ReadNumber(GetParam().low)));
-}
 
 #define SAME(...)                                                                                  \
     LevelColumn{__VA_ARGS__}, LevelColumn {                                                        \
@@ -301,6 +314,38 @@ INSTANTIATE_TEST_SUITE_P(
                     "4.22595987033844", "5.22297983026505", "6.22"},
                    {"1", "1.9970199599266", "2.99403991985321", "3.60999989509583",
                     "4.22595987033844", "5.22297983026504", "6.22"}}));
+
+// What a calculation holds: the high in double, the low in single precision,
+// from both commands alike.
+struct HeldCase {
+    std::string high, low;
+    double heldHigh;
+    float heldLow;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os) {
+    *os << c.high << " / " << c.low;
+}
+
+class HeldTable : public testing::TestWithParam<HeldCase> {};
+
+TEST_P(HeldTable, HoldsTheHighAsDoubleAndTheLowAsSingle) {
+    const HeldCase& c = GetParam();
+    for (auto levels : {&morvath::SupportLevels, &morvath::ResistanceLevels}) {
+        HeldPrices held{-1.0, -1.0f};
+        levels(c.high, c.low, held, ".");
+        EXPECT_EQ(Bits(held.HighPrice), Bits(c.heldHigh));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(held.LowPrice), std::bit_cast<std::uint32_t>(c.heldLow));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, HeldTable,
+                         testing::Values(HeldCase{"15", "12.3", 15.0, 12.3f},
+                                         HeldCase{"1", "6.22", 1.0, 6.22f},
+                                         HeldCase{"", "", 0.0, 0.0f},
+                                         HeldCase{"-5", "-12.75", -5.0, -12.75f},
+                                         HeldCase{"0.1", "0.1", 0.1, 0.1f},
+                                         HeldCase{"1e15", "3.4e38", 1e15, 3.4e38f}));
 
 #undef SAME
 

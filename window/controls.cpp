@@ -57,10 +57,12 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace {
 
-// What a written price is made of, in ASCII or typed full width.
+// What a written price is made of, in ASCII or typed full width: digits,
+// signs, the period and the exponent's letter.
 bool InPrice(QChar c) {
-    return c.isDigit() || kNumberMarks.find(c.toLatin1()) != std::string_view::npos ||
-           FromFullWidth(c.unicode()) != 0;
+    const char ascii = c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : FromFullWidth(c.unicode());
+    return c.isDigit() || (ascii >= '0' && ascii <= '9') ||
+           (ascii != 0 && kNumberMarks.find(ascii) != std::string_view::npos);
 }
 
 // The longest run of price characters touching `pos`, if it holds a digit.

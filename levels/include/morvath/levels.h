@@ -31,13 +31,13 @@ std::string FormatSingle(float value, std::string_view decimalSeparator = ".");
 // exponent's letter.
 inline constexpr std::string_view kNumberMarks = "+-.Ee";
 
-// The ASCII digit or mark that a full-width form stands for, as a Chinese
-// input method types them ('１' for '1', '．' for '.'); 0 for any other
-// character.
+// The ASCII character that a full-width form stands for, as a Chinese input
+// method types them: '１' for '1', '．' for '.', 'Ｅ' for 'E', and "＆Ｈ" for
+// "&H" with its digits; 0 for any other character.
 char FromFullWidth(char32_t c);
 
 // The golden-section ratios, in the order both columns compute them.
-inline constexpr std::array<double, 5> RetracementRatios{0.191, 0.382, 0.5, 0.618, 0.809};
+inline constexpr std::array<double, 5> kRetracementRatios{0.191, 0.382, 0.5, 0.618, 0.809};
 
 // The two prices of the last calculation, as the window holds them.
 struct HeldPrices {
