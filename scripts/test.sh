@@ -6,8 +6,8 @@
 # Windows, tested under Wine (scripts/windows.sh).
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils xdotool imagemagick clang-14 libclang-rt-14-dev
-    python3 binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
+TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils xdotool imagemagick clang libclang-rt-dev
+    python3 python3-pefile binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
     locales fonts-wqy-zenhei fonts-droid-fallback)
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 # The window is tested on a Chinese desktop too.
@@ -19,7 +19,7 @@ run_tests() {
 
 echo "== ordinary build"
 # CI must not skip the Windows resource check for want of MinGW's windres.
-configure_and_build default -DBUILD_TESTING=ON -DMORVATH_REQUIRE_WINDOWS_TOOLS=ON
+configure_and_build default -DBUILD_TESTING=ON -DMORVATH_REQUIRE_TEST_TOOLS=ON
 run_tests "$MORVATH_ROOT/build"
 
 echo "== sanitized build"

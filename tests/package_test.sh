@@ -2,13 +2,14 @@
 # Makes the .deb from a built tree, checks its control fields and contents,
 # validates the desktop entry and metainfo it installs, and starts the
 # packaged program on a real display until its window shows.
-# usage: package_test.sh BUILD_DIR WORK_DIR APP_ID FIRST_FRAME_PROBE PLACES_FILE
+# usage: package_test.sh BUILD_DIR WORK_DIR APP_ID FIRST_FRAME_PROBE PLACES_FILE VERSION
 set -euo pipefail
 build=$1
 work=$2
 id=$3
 probe=$4
 places=$5
+version=$6
 here=$(cd "$(dirname "$0")" && pwd)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -24,7 +25,7 @@ echo "package: $(basename "$deb")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = morvath ] || fail "Package is $(field Package)"
-[ "$(field Version)" = 1.0.0 ] || fail "Version is $(field Version)"
+[ "$(field Version)" = "$version" ] || fail "Version is $(field Version), not $version"
 [ -n "$(field Section)" ] || fail "no Section"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"

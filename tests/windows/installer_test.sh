@@ -233,16 +233,24 @@ entry_has HKCU Version 1.2.0 || fail "1.2.0 over 1.1.10 left $(entry HKCU)"
 other 1.2.0 /S || fail "1.2.0 did not repair 1.2.0"
 entry_has HKCU Version 1.2.0 || fail "the repair of 1.2.0 left $(entry HKCU)"
 [ -f "$user_desktop/Morvath.lnk" ] || fail "an upgrade took the desktop shortcut away"
+# This version over 1.2.0: refused if older, an upgrade or repair if not.
 before=$(listing "$user_dir")
 status=0
 install /S || status=$?
-[ "$status" -ne 0 ] || fail "$version went over 1.2.0"
-[ "$(listing "$user_dir")" = "$before" ] || fail "the refused install changed files"
-entry_has HKCU Version 1.2.0 || fail "the refused install changed the entry"
+if [ "$(printf '%s\n' "$version" 1.2.0 | sort -V | head -1)" = "$version" ] && [ "$version" != 1.2.0 ]; then
+    [ "$status" = 2 ] || fail "$version over 1.2.0 ended with status $status, not 2 (refused)"
+    [ "$(listing "$user_dir")" = "$before" ] || fail "the refused install changed files"
+    entry_has HKCU Version 1.2.0 || fail "the refused install changed the entry"
+    over="refused"
+else
+    [ "$status" = 0 ] || fail "$version over 1.2.0 ended with status $status"
+    over="installed"
+fi
 set_entry HKCU Version "$version"
 set_entry HKCU DisplayVersion "$shown"
 install /S || fail "$version did not repair itself"
-echo "1.2.0 over 1.1.10 upgraded, 1.1.10 over 1.2.0 refused, 1.2.0 repaired 1.2.0, $version refused 1.2.0"
+entry_has HKCU Version "$version" || fail "the repair of $version left $(entry HKCU)"
+echo "1.2.0 over 1.1.10 upgraded, 1.1.10 over 1.2.0 refused, 1.2.0 repaired 1.2.0; $version over 1.2.0 $over"
 
 uninstall "$user_dir"
 [ "$(find "$user_dir" -type f)" = "$user_dir/notes.txt" ] ||
