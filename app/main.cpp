@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
 
     // As on a Chinese desktop, where every window's texts default to it; it
     // also spares loading a second face just for the defaults.
-    QApplication::setFont(morvath::Form1::DefaultFont());
+    QApplication::setFont(morvath::Form1::defaultFont());
 
     morvath::Form1 form;
     form.show();

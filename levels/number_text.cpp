@@ -143,7 +143,8 @@ double ReadDecimal(std::string_view s) {
 // to_chars in the general form is printf's %.Ng: rounded to `digits` digits
 // from the exact binary value (a tie goes to even), trailing zeros dropped,
 // exponent form below 1E-4 and from 1E+digits up, at least two exponent
-// digits. Only the letter's case and the separator are ours.
+// digits. Ours are the letter's case, the separator, and the largest values
+// written rounded down so that they read back (below).
 template <typename Float>
 std::string FormatSignificant(Float value, int digits, std::string_view separator) {
     if (!std::isfinite(value))

@@ -36,7 +36,8 @@ echo "== tests under Wine"
 export WINEPREFIX="$dir/wineprefix"
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
+source "$MORVATH_ROOT/tests/display.sh"
+under_xvfb bash -c '
     set -euo pipefail
     source "$1/tests/windows/wine-env.sh"
     if ! out=$(wine_step 300 wineboot -i 2>&1); then

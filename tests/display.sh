@@ -4,12 +4,18 @@
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The X server the tests draw on: one screen as large as a desktop's.
+MORVATH_XVFB_ARGS="-screen 0 1280x1024x24 -nolisten tcp -noreset"
+
+# under_xvfb COMMAND...: runs COMMAND with an Xvfb of its own as its display.
+under_xvfb() { xvfb-run -a -s "$MORVATH_XVFB_ARGS" "$@"; }
+
 # in_xvfb "$@": runs the calling script again under an Xvfb of its own,
 # unless it already runs in one.
 in_xvfb() {
     [ -n "${MORVATH_IN_XVFB:-}" ] && return 0
     export MORVATH_IN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" bash "$0" "$@"
+    exec xvfb-run -a -s "$MORVATH_XVFB_ARGS" bash "$0" "$@"
 }
 
 # wait_for SECONDS COMMAND...: until COMMAND succeeds; false after SECONDS.
@@ -50,4 +56,25 @@ centre() {
     [ "$width" -gt 0 ] || { width=16; height=16; }
     awk -v x=$((2 * left + width)) -v y=$((2 * top + height)) -v s="$scale" \
         'BEGIN {printf "%d %d\n", x * s / 2, y * s / 2}'
+}
+
+# click ID NAME [SCALE]: a left click in the middle of a control of window ID.
+click() { xdotool mousemove --window "$1" $(centre "$2" "${3:-1}") click 1; }
+
+# looks ID: the window's picture, as a checksum.
+looks() { import -window "$1" -format %# info: 2>/dev/null || true; }
+
+# settled ID [BEFORE]: waits, up to ten seconds, until window ID has stopped
+# changing (and, given BEFORE, looks other than that): what was last done to
+# it is drawn.
+settled() {
+    local id=$1 before=${2:-} last= now
+    check() {
+        now=$(looks "$id")
+        [ "$now" = "$last" ] && [ "$now" != "$before" ] && return 0
+        last=$now
+        sleep 0.2
+        return 1
+    }
+    wait_for 10 check
 }

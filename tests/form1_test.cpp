@@ -1,7 +1,8 @@
 // The window through its controls, as a user meets it.
+#include "layout.h"
+#include "line.h"
 #include "morvath/form1.h"
 #include "morvath/language.h"
-#include "morvath/line.h"
 #include "morvath/site.h"
 #include "window_support.h"
 
@@ -373,9 +374,9 @@ void Form1Test::lines() {
     QFETCH(int, scale);
     const QString name = QString::fromLatin1(QTest::currentDataTag()).section('@', 0, 0);
     auto* line = Find<Line>(name);
-    QCOMPARE(line->From(), from);
-    QCOMPARE(line->To(), to);
-    QCOMPARE(line->Color(), red ? QColor(255, 0, 0) : form_->palette().color(QPalette::WindowText));
+    QCOMPARE(line->from(), from);
+    QCOMPARE(line->to(), to);
+    QCOMPARE(line->color(), red ? QColor(255, 0, 0) : form_->palette().color(QPalette::WindowText));
     QCOMPARE(std::min(line->width(), line->height()), 1);
 
     QPixmap pixmap(form_->size() * scale);
@@ -386,7 +387,7 @@ void Form1Test::lines() {
     const auto painted = [&](QPoint p) { // a logical pixel, all its device pixels
         for (int dy = 0; dy < scale; ++dy)
             for (int dx = 0; dx < scale; ++dx)
-                if (image.pixelColor(p.x() * scale + dx, p.y() * scale + dy) != line->Color())
+                if (image.pixelColor(p.x() * scale + dx, p.y() * scale + dy) != line->color())
                     return false;
         return true;
     };
@@ -403,7 +404,8 @@ void Form1Test::window() {
     QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
     QCOMPARE(form_->windowTitle(),
              QStringLiteral("Morvath— ") + QLatin1String(morvath::site::HomePageHost));
-    QCOMPARE(form_->size(), QSize(320, 475));
+    using namespace morvath::layout;
+    QCOMPARE(form_->size(), QSize(kWidth / kTwipsPerPixel, kHeight / kTwipsPerPixel));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     const Qt::WindowFlags flags = form_->windowFlags();
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
@@ -927,7 +929,7 @@ void Form1Test::frameCornersAreClosed() {
     pixmap.fill(Qt::white);
     form_->render(&pixmap);
     const QImage image = pixmap.toImage();
-    const QColor frame = Find<Line>(QStringLiteral("Line1"))->Color();
+    const QColor frame = Find<Line>(QStringLiteral("Line1"))->color();
     const auto painted = [&](int x, int y) { // a logical pixel, all its device pixels
         for (int dy = 0; dy < scale; ++dy)
             for (int dx = 0; dx < scale; ++dx)

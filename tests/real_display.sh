@@ -25,35 +25,27 @@ check_at_scale() {
     trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null || true' RETURN
     wait_for 10 find_window || fail "no window appeared at scale $scale"
     check_fixed_size "$id" "$width" "$height"
-    # The top edge of the results frame, a line at y = 144, is `scale` device
-    # pixels thick: dark on those rows, not on the rows either side.
+    # The top edge of the results frame is `scale` device pixels thick: dark
+    # on those rows, not on the rows either side.
     local rows
-    rows=$(import -window "$id" -crop "1x$((scale + 2))+$((200 * scale))+$((144 * scale - 1))" \
+    rows=$(import -window "$id" -crop "1x$((scale + 2))+$((200 * scale))+$((MORVATH_FRAME_TOP * scale - 1))" \
         -colorspace Gray -depth 8 txt:- | awk -F'[(),]' '/^[0-9]/ {printf "%s ", ($3 < 100) ? "dark" : "light"}')
     [ "$rows" = "light $(printf 'dark %.0s' $(seq "$scale"))light " ] ||
         fail "line at scale $scale is not $scale pixels thick: $rows"
 
     # A trader's first calculation, by pointer and keyboard: 15 and 12.3, then
     # both columns. X delivers the clicks and keys in order.
-    at() { xdotool mousemove --window "$id" $(centre "$1" "$scale") click 1; }
     local before
-    before=$(import -window "$id" -format %# info:)
-    at Text1 && xdotool type 15
-    at Text2 && xdotool type 12.3
-    at Command1
-    at Command2
-    # Drawn once the picture stops changing.
-    changed() {
-        local now
-        now=$(import -window "$id" -format %# info:)
-        [ "$now" != "$before" ] && [ "$now" = "${last:-}" ] && return 0
-        last=$now
-        return 1
-    }
-    wait_for 10 changed || fail "the window did not show the calculation at scale $scale"
+    before=$(looks "$id")
+    click "$id" Text1 "$scale" && xdotool type 15
+    click "$id" Text2 "$scale" && xdotool type 12.3
+    click "$id" Command1 "$scale"
+    click "$id" Command2 "$scale"
+    settled "$id" "$before" || fail "the window did not show the calculation at scale $scale"
     import -window "$id" "$out/$shot"
     echo "scale $scale: window ${width}x${height}, fixed size; screenshot $out/$shot"
 }
 
-check_at_scale 1 320 475 morvath.png
-check_at_scale 2 640 950 morvath@2x.png
+read -r width height <<<"$MORVATH_WINDOW_SIZE"
+check_at_scale 1 "$width" "$height" morvath.png
+check_at_scale 2 $((2 * width)) $((2 * height)) morvath@2x.png

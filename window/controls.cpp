@@ -91,18 +91,18 @@ constexpr qsizetype kSteadyCursorLength = 10'000;
 
 PriceBox::PriceBox(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        ShowTextAsTip(text);
-        SetSteadyCursor(hasFocus() && text.size() > kSteadyCursorLength);
+        showTextAsTip(text);
+        setSteadyCursor(hasFocus() && text.size() > kSteadyCursorLength);
     });
 }
 
 PriceBox::~PriceBox() {
-    SetSteadyCursor(false);
+    setSteadyCursor(false);
 }
 
 void PriceBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    SetSteadyCursor(text().size() > kSteadyCursorLength);
+    setSteadyCursor(text().size() > kSteadyCursorLength);
 }
 
 void PriceBox::focusOutEvent(QFocusEvent* event) {
@@ -111,7 +111,7 @@ void PriceBox::focusOutEvent(QFocusEvent* event) {
     // its selection.
     if (event->reason() == Qt::PopupFocusReason)
         return;
-    SetSteadyCursor(false);
+    setSteadyCursor(false);
     // A trader reads a price from its first digits: once the box is left,
     // show them, not the end the cursor scrolled to.
     setCursorPosition(0);
@@ -130,14 +130,14 @@ void PriceBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 // The blink period is the application's, but only the box with the focus
 // blinks, so this box alone stops; -1 hands the period back to the desktop.
-void PriceBox::SetSteadyCursor(bool steady) {
+void PriceBox::setSteadyCursor(bool steady) {
     if (steady == steadyCursor_)
         return;
     steadyCursor_ = steady;
     QGuiApplication::styleHints()->setCursorFlashTime(steady ? 0 : -1);
 }
 
-void PriceBox::ShowTextAsTip(const QString& text) {
+void PriceBox::showTextAsTip(const QString& text) {
     if (text.isEmpty()) {
         setToolTip(QString());
         return;

@@ -37,9 +37,10 @@ private:
 };
 
 // A line edit that reads like a price: it shows the start of its text when
-// it is not being edited, its whole text as a tooltip, and a double click
-// selects the whole number. Holding a text far longer than any price, its
-// cursor does not blink.
+// it is not being edited, its text as a tooltip (the first 200 characters
+// and an ellipsis, when longer), and a double click selects the whole
+// number. Holding a text far longer than any price, its cursor does not
+// blink.
 class PriceBox : public QLineEdit {
     Q_OBJECT
 
@@ -53,8 +54,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void ShowTextAsTip(const QString& text);
-    void SetSteadyCursor(bool steady);
+    void showTextAsTip(const QString& text);
+    void setSteadyCursor(bool steady);
 
     bool steadyCursor_ = false;
 };

@@ -3,7 +3,7 @@
 
 #include "controls.h"
 #include "layout.h"
-#include "morvath/line.h"
+#include "line.h"
 #include "morvath/site.h"
 #include "song_face.h"
 
@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <array>
 #include <limits>
 
 namespace morvath {
@@ -95,7 +96,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Px(kWidth), Px(kHeight));
-    setFont(DefaultFont());
+    setFont(defaultFont());
     const Fonts fonts;
 
     for (int i = 0; i < kBoxCount; ++i) {
@@ -108,17 +109,18 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
             box->setText(QStringLiteral("0"));
         if (kBoxes[i].red)
             SetTextColor(box, QPalette::Text, kRed);
-        text_[i] = box;
+        boxes_[i] = box;
     }
 
-    QList<CommandButton*> buttons;
-    for (const ButtonRow& row : kButtons) {
+    std::array<CommandButton*, kButtonCount> buttons{};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const ButtonRow& row = kButtons[i];
         auto* button = new CommandButton(QString::fromUtf8(row.caption), this);
         button->setObjectName(QLatin1String(row.place.name));
         fonts.Give(button, row.face);
         button->setAutoDefault(false);
         button->setGeometry(PixelRect(row.place));
-        buttons.append(button);
+        buttons[i] = button;
     }
 
     for (const LabelRow& row : kLabels) {
@@ -127,8 +129,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         if (row.red)
             SetTextColor(label, QPalette::WindowText, kRed);
         // A screen reader names each box by the label beside it.
-        if (row.buddy != 0)
-            label->setBuddy(text_[row.buddy - 1]);
+        if (row.buddy != kNoBox)
+            label->setBuddy(boxes_[static_cast<std::size_t>(row.buddy)]);
         PlaceLabel(label, row.place);
     }
 
@@ -149,50 +151,51 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         auto* line = new Line({Px(row.x1), Px(row.y1)}, {Px(row.x2), Px(row.y2)}, this);
         line->setObjectName(QLatin1String(row.name));
         if (row.red)
-            line->SetColor(kRed);
+            line->setColor(kRed);
     }
 
     // Tab goes Command1, Command2, the inputs, the resistance column, Clear,
     // Exit, the support column, and round again.
-    QList<QWidget*> chain{buttons[0], buttons[1], text_[kHighBox], text_[kLowBox]};
+    QList<QWidget*> chain{buttons[kSupportButton], buttons[kResistanceButton], boxes_[kHighBox],
+                          boxes_[kLowBox]};
     for (int i = kResistanceTop; i < kResistanceTop + kColumnRows; ++i)
-        chain.append(text_[i]);
-    chain.append({buttons[2], buttons[3]});
+        chain.append(boxes_[i]);
+    chain.append({buttons[kClearButton], buttons[kExitButton]});
     for (int i = kSupportTop; i < kSupportTop + kColumnRows; ++i)
-        chain.append(text_[i]);
+        chain.append(boxes_[i]);
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
-    buttons[0]->setFocus();
+    buttons[kSupportButton]->setFocus();
 
-    connect(buttons[0], &QPushButton::clicked, this, &Form1::CalculateSupport);
-    connect(buttons[1], &QPushButton::clicked, this, &Form1::CalculateResistance);
-    connect(buttons[2], &QPushButton::clicked, this, &Form1::ClearBoxes);
-    connect(buttons[3], &QPushButton::clicked, this, &Form1::ExitProgram);
-    connect(link, &ClickableLabel::clicked, this, &Form1::OpenHomePage);
+    connect(buttons[kSupportButton], &QPushButton::clicked, this, &Form1::calculateSupport);
+    connect(buttons[kResistanceButton], &QPushButton::clicked, this, &Form1::calculateResistance);
+    connect(buttons[kClearButton], &QPushButton::clicked, this, &Form1::clearBoxes);
+    connect(buttons[kExitButton], &QPushButton::clicked, this, &Form1::exitProgram);
+    connect(link, &ClickableLabel::clicked, this, &Form1::openHomePage);
 }
 
-QFont Form1::DefaultFont() {
+QFont Form1::defaultFont() {
     return SongFont(9, false);
 }
 
-void Form1::CalculateSupport() {
-    Calculate(kSupportTop, &SupportLevels);
+void Form1::calculateSupport() {
+    calculate(kSupportTop, &SupportLevels);
 }
 
-void Form1::CalculateResistance() {
-    Calculate(kResistanceTop, &ResistanceLevels);
+void Form1::calculateResistance() {
+    calculate(kResistanceTop, &ResistanceLevels);
 }
 
-void Form1::ClearBoxes() {
-    for (QLineEdit* box : text_)
+void Form1::clearBoxes() {
+    for (QLineEdit* box : boxes_)
         box->clear();
 }
 
-void Form1::ExitProgram() {
+void Form1::exitProgram() {
     QCoreApplication::exit(0);
 }
 
-void Form1::OpenHomePage() {
+void Form1::openHomePage() {
     if (QDesktopServices::openUrl(QUrl(QLatin1String(site::HomePageAddress))))
         return;
     QMessageBox box(QMessageBox::Warning, windowTitle(),
@@ -204,10 +207,10 @@ void Form1::OpenHomePage() {
     box.exec();
 }
 
-void Form1::Calculate(int topBox, Levels levels) {
+void Form1::calculate(int topBox, Levels levels) {
     LevelColumn column;
     try {
-        column = levels(text_[kHighBox]->text().toStdString(), text_[kLowBox]->text().toStdString(),
+        column = levels(boxes_[kHighBox]->text().toStdString(), boxes_[kLowBox]->text().toStdString(),
                         prices_, QLocale().decimalPoint().toStdString());
     } catch (const Overflow&) {
         QMessageBox::critical(this, windowTitle(),
@@ -215,7 +218,7 @@ void Form1::Calculate(int topBox, Levels levels) {
         return;
     }
     for (std::size_t row = 0; row < column.size(); ++row) {
-        QLineEdit* box = text_[static_cast<std::size_t>(topBox) + row];
+        QLineEdit* box = boxes_[static_cast<std::size_t>(topBox) + row];
         box->setText(QString::fromStdString(column[row]));
         box->setCursorPosition(0); // show where the price begins, not where it ends
     }

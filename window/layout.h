@@ -1,7 +1,6 @@
 // Where every control of the window stands, in twips (15 to a pixel at 96
-// dpi), as the window was drawn. The build also reads every
-// {"Name", left, top, width, height} in here to tell the shell tests where
-// to click, so keep places in that form.
+// dpi), as the window was drawn. write_places.cpp tells the shell tests
+// from these tables where to click.
 #pragma once
 
 namespace morvath::layout {
@@ -35,7 +34,7 @@ struct LabelRow {
     const char* caption;
     Face face;
     bool red;
-    int buddy; // the box it names (its number), or 0
+    int buddy; // the box it names (its role below), or kNoBox
 };
 
 struct LineRow {
@@ -49,6 +48,11 @@ constexpr int kHighBox = 0, kLowBox = 1;
 constexpr int kSupportTop = 2, kResistanceTop = 9; // each column's rows from here down
 constexpr int kColumnRows = 7;
 constexpr int kBoxCount = 16;
+constexpr int kNoBox = -1;
+
+// The buttons by role, as indices of Command1 .. Command4.
+constexpr int kSupportButton = 0, kResistanceButton = 1, kClearButton = 2, kExitButton = 3;
+constexpr int kButtonCount = 4;
 
 constexpr BoxRow kBoxes[kBoxCount] = {
     {{"Text1", 1320, 720, 855, 375}, false},    {{"Text2", 3600, 720, 855, 375}, false},
@@ -61,7 +65,7 @@ constexpr BoxRow kBoxes[kBoxCount] = {
     {{"Text15", 3510, 4680, 1065, 375}, false}, {{"Text16", 3510, 5160, 1065, 375}, false},
 };
 
-constexpr ButtonRow kButtons[] = {
+constexpr ButtonRow kButtons[kButtonCount] = {
     {{"Command1", 1200, 1440, 1095, 495}, "计算支撑", Face::SmallBold},
     {{"Command2", 3480, 1440, 1095, 495}, "计算压力", Face::SmallBold},
     {{"Command3", 840, 5760, 1215, 495}, "清零", Face::MediumBold},
@@ -69,29 +73,29 @@ constexpr ButtonRow kButtons[] = {
 };
 
 constexpr LabelRow kLabels[] = {
-    {{"Label1", 360, 720, 0, 0}, "最高价", Face::Large, false, 1},
-    {{"Label2", 2640, 720, 0, 0}, "最低价", Face::Large, false, 2},
-    {{"Label3", 240, 2280, 0, 0}, "回调起点", Face::Window, false, 3},
-    {{"Label4", 240, 2760, 0, 0}, "0.191支撑", Face::Window, false, 4},
-    {{"Label5", 240, 3240, 0, 0}, "0.382支撑", Face::Window, false, 5},
-    {{"Label6", 240, 3720, 0, 0}, "0.500支撑", Face::Window, false, 6},
-    {{"Label7", 240, 4200, 0, 0}, "0.618支撑", Face::Window, false, 7},
-    {{"Label8", 240, 4680, 0, 0}, "0.809支撑", Face::Window, false, 8},
-    {{"Label9", 240, 5160, 0, 0}, "1.0强支撑", Face::Window, false, 9},
-    {{"Label10", 2520, 5160, 0, 0}, "上涨起点", Face::Window, false, 16},
-    {{"Label11", 2520, 4680, 0, 0}, "0.191压力", Face::Window, false, 15},
-    {{"Label12", 2520, 4200, 0, 0}, "0.382压力", Face::Window, false, 14},
-    {{"Label13", 2520, 3720, 0, 0}, "0.500压力", Face::Window, false, 13},
-    {{"Label14", 2520, 3240, 0, 0}, "0.618压力", Face::Window, false, 12},
-    {{"Label15", 2520, 2760, 0, 0}, "0.809压力", Face::Window, false, 11},
-    {{"Label16", 2520, 2280, 0, 0}, "1.0强压力", Face::Window, false, 10},
+    {{"Label1", 360, 720, 0, 0}, "最高价", Face::Large, false, kHighBox},
+    {{"Label2", 2640, 720, 0, 0}, "最低价", Face::Large, false, kLowBox},
+    {{"Label3", 240, 2280, 0, 0}, "回调起点", Face::Window, false, kSupportTop},
+    {{"Label4", 240, 2760, 0, 0}, "0.191支撑", Face::Window, false, kSupportTop + 1},
+    {{"Label5", 240, 3240, 0, 0}, "0.382支撑", Face::Window, false, kSupportTop + 2},
+    {{"Label6", 240, 3720, 0, 0}, "0.500支撑", Face::Window, false, kSupportTop + 3},
+    {{"Label7", 240, 4200, 0, 0}, "0.618支撑", Face::Window, false, kSupportTop + 4},
+    {{"Label8", 240, 4680, 0, 0}, "0.809支撑", Face::Window, false, kSupportTop + 5},
+    {{"Label9", 240, 5160, 0, 0}, "1.0强支撑", Face::Window, false, kSupportTop + 6},
+    {{"Label10", 2520, 5160, 0, 0}, "上涨起点", Face::Window, false, kResistanceTop + 6},
+    {{"Label11", 2520, 4680, 0, 0}, "0.191压力", Face::Window, false, kResistanceTop + 5},
+    {{"Label12", 2520, 4200, 0, 0}, "0.382压力", Face::Window, false, kResistanceTop + 4},
+    {{"Label13", 2520, 3720, 0, 0}, "0.500压力", Face::Window, false, kResistanceTop + 3},
+    {{"Label14", 2520, 3240, 0, 0}, "0.618压力", Face::Window, false, kResistanceTop + 2},
+    {{"Label15", 2520, 2760, 0, 0}, "0.809压力", Face::Window, false, kResistanceTop + 1},
+    {{"Label16", 2520, 2280, 0, 0}, "1.0强压力", Face::Window, false, kResistanceTop},
     {{"Label17", 0, 240, 0, 0},
      "输入近期最高价最低价（最近波峰与波谷）",
      Face::MediumBold,
      true,
-     0},
-    {{"Label18", 120, 1560, 0, 0}, "高位回跌", Face::Medium, false, 0},
-    {{"Label19", 2400, 1560, 0, 0}, "低位反涨", Face::Medium, false, 0},
+     kNoBox},
+    {{"Label18", 120, 1560, 0, 0}, "高位回跌", Face::Medium, false, kNoBox},
+    {{"Label19", 2400, 1560, 0, 0}, "低位反涨", Face::Medium, false, kNoBox},
 };
 
 // The two lines at the foot carry the maker's constants.

@@ -1,4 +1,4 @@
-#include "morvath/line.h"
+#include "line.h"
 
 #include <QPainter>
 
@@ -18,18 +18,18 @@ Line::Line(QPoint from, QPoint to, QWidget* parent) : QWidget(parent), from_(fro
     setGeometry(QRect(topLeft, bottomRight));
 }
 
-void Line::SetColor(QColor color) {
+void Line::setColor(QColor color) {
     color_ = color;
     update();
 }
 
-QColor Line::Color() const {
+QColor Line::color() const {
     return color_.value_or(palette().color(QPalette::WindowText));
 }
 
 void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Color());
+    painter.fillRect(rect(), color());
 }
 
 } // namespace morvath

@@ -131,7 +131,7 @@ check_scope() {
 # The installed program shows its window and ends with Exit.
 run_installed() {
     start bash -c 'cd "$1" && exec wine Morvath.exe' bash "$1"
-    xdotool mousemove --window "$id" $(centre Command4) click 1
+    click "$id" Command4
     finish "the program installed in $1, Exit"
 }
 
@@ -188,7 +188,7 @@ uninstall_in_place "$user_dir" || status=$?
 [ "$status" -ne 0 ] || fail "the uninstaller removed a running Morvath"
 [ "$(listing "$user_dir")" = "$before" ] || fail "the files changed while Morvath ran"
 has_entry HKCU || fail "the entry went while Morvath ran"
-xdotool mousemove --window "$id" $(centre Command4) click 1
+click "$id" Command4
 finish "the running program, Exit"
 echo "installer and uninstaller stopped (status $status) and changed nothing"
 
@@ -339,7 +339,7 @@ finish_and_run() {
     id=$(windows | head -1)
     wait "$setup_pid" || fail "the installer ended with status $?"
     pid=$(pgrep -n -x Morvath.exe)
-    xdotool mousemove --window "$id" $(centre Command4 "$(awk -v d="$dpi" 'BEGIN {print d / 96}')") click 1
+    click "$id" Command4 "$(awk -v d="$dpi" 'BEGIN {print d / 96}')"
     gone_too() { ! kill -0 "$pid" 2>/dev/null; }
     wait_for 30 gone_too || fail "the program started by the finish page did not end"
     pid=

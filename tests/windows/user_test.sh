@@ -39,10 +39,10 @@ echo "Wine reports Windows $reported"
 suffix=
 [ "$windows" = win10 ] || suffix="-$windows"
 
-at() { xdotool mousemove --window "$id" $(centre "$@") click 1; }
+at() { click "$id" "$@"; }
 key() { xdotool key --clearmodifiers "$@"; }
 # What a control looks like on screen, as a checksum.
-looks() {
+control_looks() {
     local left top width height
     read -r left top width height <<<"${MORVATH_PLACES[$1]}"
     import -window "$id" -crop "${width}x${height}+${left}+${top}" -format %# info: 2>/dev/null || true
@@ -51,9 +51,9 @@ looks() {
 # before Wine has moved the focus would go to the control that had it.
 press() {
     local before
-    before=$(looks "$1")
+    before=$(control_looks "$1")
     at "$1"
-    focused() { [ "$(looks "$1")" != "$before" ]; }
+    focused() { [ "$(control_looks "$1")" != "$before" ]; }
     wait_for 10 focused "$1" || fail "$1 did not take the focus"
 }
 
@@ -74,16 +74,6 @@ read_boxes() {
     for box in $(seq 3 16); do box_text "Text$box"; echo; done
 }
 
-# Once the window has stopped changing: what the last click did is drawn.
-drawn() {
-    local now
-    now=$(import -window "$id" -format %# info: 2>/dev/null || true)
-    [ "$now" = "${last_look:-}" ] && return 0
-    last_look=$now
-    sleep 0.2
-    return 1
-}
-
 # enter BOX TEXT: types the text into the box, over what it holds.
 enter() { press "$1" && key ctrl+a && xdotool type "$2"; }
 # paste BOX TEXT: pastes it in, as a user does what xdotool cannot type.
@@ -99,8 +89,7 @@ calculate() {
     "$how" Text2 "${3:-12.3}"
     at Command1
     at Command2
-    last_look=
-    wait_for 10 drawn || fail "the window did not settle after the calculation"
+    settled "$id" || fail "the window did not settle after the calculation"
 }
 
 if [ -n "$linux" ]; then
@@ -113,8 +102,9 @@ fi
 
 cd "$folder"
 start wine Morvath.exe
-check_fixed_size "$id" 320 475
-echo "window 320x475, fixed size"
+read -r width height <<<"$MORVATH_WINDOW_SIZE"
+check_fixed_size "$id" "$width" "$height"
+echo "window ${width}x${height}, fixed size"
 
 calculate
 import -window "$id" "$shots/morvath-windows$suffix.png"
@@ -187,16 +177,17 @@ wine_step 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD
 start wine Morvath.exe
 scaled=$(window_size "$id")
 import -window "$id" "$shots/morvath-windows$suffix@150.png"
-# The results frame's top line (y = 144): a column across it holds only
-# dark and light pixels, none half way.
-column=$(import -window "$id" -crop "1x12+300+210" -colorspace Gray -depth 8 txt:- |
+# The results frame's top line: a column across it holds only dark and light
+# pixels, none half way.
+column=$(import -window "$id" -crop "1x12+300+$((MORVATH_FRAME_TOP * 3 / 2 - 6))" -colorspace Gray -depth 8 txt:- |
     awk -F'[(),]' '/^[0-9]/ {v=$3; printf "%s ", (v < 80) ? "dark" : (v > 200) ? "light" : "grey"}')
 at Command4 1.5
 finish "Exit at 150%"
 wine_step 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null
-# 475 x 1.5 = 712.5, which Qt rounds up: the client area keeps the whole
-# last row of the layout.
-[ "$scaled" = 480x713 ] || fail "at 150% the window is $scaled, not 480x713"
+# An odd height times 1.5 ends in a half (475 x 1.5 = 712.5), which Qt
+# rounds up: the client area keeps the whole last row of the layout.
+want="$((width * 3 / 2))x$(((height * 3 + 1) / 2))"
+[ "$scaled" = "$want" ] || fail "at 150% the window is $scaled, not $want"
 grep -q dark <<<"$column" && ! grep -q grey <<<"$column" ||
     fail "the frame line is not crisp at 150%: $column"
 echo "150%: window $scaled, frame line crisp ($column)"

@@ -50,7 +50,7 @@ calls() {
     as_windows "$1"
     cd "$folder"
     start bash -c 'WINEDEBUG=+relay,+loaddll exec wine Morvath.exe 2>"$1"' bash "$work/$1.log"
-    xdotool mousemove --window "$id" $(centre Command4) click 1
+    click "$id" Command4
     finish "Exit as Windows $1"
     cd - >/dev/null
     /usr/bin/python3 "$here/relay_calls.py" "$work/$1.log" >"$work/$1.calls"

@@ -19,22 +19,22 @@ public:
 
     // The font a Chinese desktop gives a window's texts by default: 9-point
     // Song, or the nearest face installed.
-    static QFont DefaultFont();
+    static QFont defaultFont();
 
 private:
-    void CalculateSupport();
-    void CalculateResistance();
-    void ClearBoxes();
-    void ExitProgram();
-    void OpenHomePage();
+    void calculateSupport();
+    void calculateResistance();
+    void clearBoxes();
+    void exitProgram();
+    void openHomePage();
 
     using Levels = LevelColumn (*)(std::string_view, std::string_view, HeldPrices&,
                                    std::string_view);
     // Fills a column's seven boxes from `topBox` down, or reports an
     // overflow and writes none.
-    void Calculate(int topBox, Levels levels);
+    void calculate(int topBox, Levels levels);
 
-    std::array<QLineEdit*, 16> text_{}; // Text1 .. Text16
+    std::array<QLineEdit*, 16> boxes_{}; // Text1 .. Text16
     HeldPrices prices_;
 };
 

@@ -16,10 +16,10 @@ class Line : public QWidget {
 public:
     Line(QPoint from, QPoint to, QWidget* parent);
 
-    QPoint From() const { return from_; }
-    QPoint To() const { return to_; }
-    void SetColor(QColor color);
-    QColor Color() const;
+    QPoint from() const { return from_; }
+    QPoint to() const { return to_; }
+    void setColor(QColor color);
+    QColor color() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
