@@ -243,8 +243,13 @@ Function ${PREFIX}ReportNoRights
     StrCpy $0 "Morvath: ${WHAT}需要管理员权限。请在以管理员身份运行的命令提示符里运行，或者改用 /CurrentUser。$\r$\n"
     System::Call 'kernel32::GetStdHandle(i -12) p .r1'
     ${If} $1 P<> 0
-    ${AndIf} $1 P<> -1
-        FileWrite $1 $0
+    ${AndIf} $1 P<> -1 ; sent to a file or a pipe: in UTF-8
+        System::Alloc ${NSIS_MAX_STRLEN}
+        Pop $4
+        System::Call 'kernel32::WideCharToMultiByte(i 65001, i 0, w r0, i -1, p r4, i ${NSIS_MAX_STRLEN}, p 0, p 0) i .r5'
+        IntOp $5 $5 - 1 ; without the terminating zero
+        System::Call 'kernel32::WriteFile(p r1, p r4, i r5, *i .r6, p 0)'
+        System::Free $4
     ${Else}
         System::Call 'kernel32::AttachConsole(i -1) i .r2'
         ${If} $2 <> 0
@@ -525,13 +530,23 @@ FunctionEnd
 Function un.onInit
     SetRegView 64
     Call un.CheckRights
-    ; The scope the entry gave the uninstaller, else where it stands.
+    ; The scope of the install the uninstaller stands in; the entry also
+    ; tells it on the command line.
     StrCpy $Scope CurrentUser
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 == $INSTDIR
+        StrCpy $Scope AllUsers
+    ${EndIf}
     ${GetParameters} $R0
     ClearErrors
     ${GetOptions} $R0 "/AllUsers" $0
     ${IfNot} ${Errors}
         StrCpy $Scope AllUsers
+    ${EndIf}
+    ClearErrors
+    ${GetOptions} $R0 "/CurrentUser" $0
+    ${IfNot} ${Errors}
+        StrCpy $Scope CurrentUser
     ${EndIf}
     ${If} $Scope == AllUsers
     ${AndIf} $Privileged != 1
@@ -547,9 +562,9 @@ Function un.onInit
         ${EndIf}
         Quit
     ${EndIf}
-    StrCpy $0 $INSTDIR ; the uninstaller's own folder
+    StrCpy $R9 $INSTDIR ; the uninstaller's own folder
     Call un.UseScope
-    StrCpy $INSTDIR $0
+    StrCpy $INSTDIR $R9
 FunctionEnd
 
 ; Exactly what the installer put in its scope: the listed files, the

@@ -325,10 +325,13 @@ escape() {
     }
     wait_for 30 question || fail "Escape quit without asking"
     import -window "$question_window" "$shots/installer-$dpi-escape.png"
+    # Keys go where the pointer is: onto the question, wherever it stands.
+    xdotool mousemove --window "$question_window" 10 10
     xdotool windowfocus "$question_window" 2>/dev/null || true
     xdotool key "$1"
     asked_once() { ! question; }
     wait_for 30 asked_once || fail "the question did not go"
+    installer_window && xdotool mousemove --window "$window" 200 200
 }
 
 # Finish, with 运行 Morvath ticked: the program starts; Exit ends it.
@@ -347,7 +350,10 @@ finish_and_run() {
 
 for dpi in 96 144; do
     echo "-- at $dpi DPI"
+    # Wine's desktop keeps the DPI it started with: it ends before the change.
+    wine_step 60 wineserver -w
     wine_step 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+    wine_step 60 wineserver -w
     # A first install, from the welcome page to the finish page.
     wine "$setup" >/dev/null 2>&1 &
     setup_pid=$!

@@ -17,6 +17,8 @@ start() {
         [ -n "$id" ] && painted "$id"
     }
     wait_for 30 shown || fail "no window within 30 s: $*"
+    # Drawn whole, and ready for a click.
+    settled "$id" || fail "the window kept changing: $*"
 }
 
 # finish WHAT: waits for the program to end by itself; fails unless its
