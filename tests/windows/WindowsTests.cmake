@@ -8,8 +8,8 @@ add_test(NAME wine_reports_crash COMMAND wine_crash)
 set_tests_properties(wine_reports_crash PROPERTIES WILL_FAIL TRUE TIMEOUT 60)
 
 # Helpers of the installer test: the texts of a window's controls, and a
-# program run with an administrator's limited token.
-foreach(helper IN ITEMS window_texts limited)
+# program run with an administrator's limited or full token.
+foreach(helper IN ITEMS window_texts token)
     add_executable(${helper} windows/${helper}.cpp)
     target_link_options(${helper} PRIVATE -municode)
     morvath_target(${helper})
@@ -47,7 +47,7 @@ set(_user bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/user_test.sh" "${PROJECT_BIN
 set(_installer bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh" "${PROJECT_BINARY_DIR}/dist"
     "${MORVATH_PLACES_FILE}" "${PROJECT_BINARY_DIR}/screenshots" "${MORVATH_HOME_PAGE_ADDRESS}"
     "${PROJECT_VERSION}" "${MORVATH_DISPLAY_VERSION}" "${_installers}"
-    $<TARGET_FILE:window_texts> $<TARGET_FILE:limited>)
+    $<TARGET_FILE:window_texts> $<TARGET_FILE:token>)
 add_test(NAME windows_user COMMAND ${_user})
 add_test(NAME windows_installer COMMAND ${_installer})
 # Again as on Windows 7 SP1: Wine reports 6.1.7601.

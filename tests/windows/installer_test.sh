@@ -22,14 +22,14 @@
 # With MORVATH_WINDOWS=win7, on Windows 7 as Wine reports it: the install
 # for the current user, the installed program, the uninstall.
 # usage: installer_test.sh DIST_DIR PLACES_FILE SCREENSHOT_DIR HOME_PAGE_ADDRESS VERSION
-#        DISPLAY_VERSION OTHER_INSTALLERS_DIR WINDOW_TEXTS_EXE LIMITED_EXE
+#        DISPLAY_VERSION OTHER_INSTALLERS_DIR WINDOW_TEXTS_EXE TOKEN_EXE
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../display.sh"
 in_xvfb "$@"
 dist=$(cd "$1" && pwd)
 source "$2"
-shots=$3 address=$4 version=$5 shown=$6 others=$7 window_texts=$8 limited=$9
+shots=$3 address=$4 version=$5 shown=$6 others=$7 window_texts=$8 token=$9
 mkdir -p "$shots"
 source "$here/wine-env.sh"
 source "$here/program.sh"
@@ -86,11 +86,19 @@ entry_has() { entry "$1" | grep -qF "$2	REG_SZ	$3"; }
 listing() { (cd "$1" && find . -type f -printf '%p %s\n' | sort); }
 
 install() { wine_step 300 wine "$setup" "$@"; }
+# An administrator's tokens: limited, as before a UAC prompt is answered;
+# full, as from a command prompt run as administrator.
+as_limited() { wine_step 300 wine "$token" limited "$@"; }
+as_admin() { wine_step 300 wine "$token" full "$@"; }
+windows_setup=$(wine_step 60 winepath -w "$setup")
 # The uninstaller run in place, so that its own status is the one seen.
 uninstall_in_place() { wine_step 300 wine "$1/uninstall.exe" /S "_?=$(wine_step 60 winepath -w "$1")"; }
-# The uninstaller as Windows runs it: it copies itself away and returns.
+# uninstall DIR [as_admin]: the uninstaller as Windows runs it: it copies
+# itself away and returns.
 uninstall() {
-    wine_step 300 wine "$1/uninstall.exe" /S || fail "the silent uninstall failed"
+    local run=(wine_step 300 wine)
+    [ "${2:-}" != as_admin ] || run=(wine_step 300 wine "$token" full)
+    "${run[@]}" "$(wine_step 60 winepath -w "$1/uninstall.exe")" /S || fail "the silent uninstall failed"
     gone() { [ ! -e "$1/Morvath.exe" ]; }
     wait_for 60 gone "$1" || fail "the uninstaller left $1/Morvath.exe"
     wine_step 60 wineserver -w
@@ -260,28 +268,26 @@ check_uninstalled "$user_dir" "$user_menu" HKCU
 [ ! -e "$user_desktop/Morvath.lnk" ] || fail "the uninstaller left the desktop shortcut"
 
 echo "== as an administrator not yet elevated"
-# The limited token: an administrator's until a UAC prompt is answered.
-as_limited() { wine_step 300 wine "$limited" "$@"; }
 status=0
-as_limited "$(wine_step 60 winepath -w "$setup")" /S /AllUsers 2>"$work/no-rights.txt" || status=$?
+as_limited "$windows_setup" /S /AllUsers 2>"$work/no-rights.txt" || status=$?
 [ "$status" = 5 ] || fail "/S /AllUsers without the rights ended with status $status, not 5"
 grep -qF '/AllUsers' "$work/no-rights.txt" || fail "/S /AllUsers without the rights said nothing"
 [ ! -e "$machine_dir" ] && ! has_entry HKLM || fail "/S /AllUsers without the rights installed"
-as_limited "$(wine_step 60 winepath -w "$setup")" /S || fail "the install for the user needed more than a limited token"
+as_limited "$windows_setup" /S || fail "the install for the user needed more than a limited token"
 check_scope "$user_dir" "$user_menu" HKCU CurrentUser HKLM "$machine_dir"
 uninstall "$user_dir"
 check_uninstalled "$user_dir" "$user_menu" HKCU
 echo "limited token: for the user, installed; for everyone, refused with status 5: $(tr -d '\r' <"$work/no-rights.txt")"
 
 echo "== for everyone"
-install /S /AllUsers || fail "the silent install for everyone failed"
+as_admin "$windows_setup" /S /AllUsers || fail "the silent install for everyone failed"
 check_scope "$machine_dir" "$machine_menu" HKLM AllUsers HKCU "$user_dir" "$user_menu/Morvath.lnk"
 run_installed "$machine_dir"
 # The zip holds the same folder, file for file.
 (cd "$work" && mkdir zip && cd zip && cmake -E tar xf "$zip")
 [ "$(listing "$work/zip/Morvath")" = "$(listing "$machine_dir" | grep -v -e uninstall.exe -e uninstall.files)" ] ||
     fail "the zip and the installer differ"
-uninstall "$machine_dir"
+uninstall "$machine_dir" as_admin
 check_uninstalled "$machine_dir" "$machine_menu" HKLM
 
 echo "== the pages"
@@ -346,6 +352,8 @@ finish_and_run() {
     gone_too() { ! kill -0 "$pid" 2>/dev/null; }
     wait_for 30 gone_too || fail "the program started by the finish page did not end"
     pid=
+    # Until Wine has let go of the program's file too.
+    wine_step 60 wineserver -w
 }
 
 for dpi in 96 144; do
@@ -381,7 +389,9 @@ for dpi in 96 144; do
 
     # A second run: it names what is installed, goes to the components page
     # with the desktop shortcut as it was, and keeps it.
-    install /S /DesktopShortcut || fail "the silent repair with a desktop shortcut failed"
+    status=0
+    install /S /DesktopShortcut || status=$?
+    [ "$status" = 0 ] || fail "the silent repair with a desktop shortcut ended with status $status"
     wine "$setup" >/dev/null 2>&1 &
     setup_pid=$!
     page 7-installed-welcome
@@ -400,7 +410,7 @@ for dpi in 96 144; do
 
     # Everyone, as an administrator not yet elevated: the scope page says
     # Windows will ask, and puts the shield on the button.
-    wine "$limited" "$(wine_step 60 winepath -w "$setup")" >/dev/null 2>&1 &
+    wine "$token" limited "$windows_setup" >/dev/null 2>&1 &
     setup_pid=$!
     page 11-limited-welcome
     xdotool key Return
