@@ -337,7 +337,10 @@ escape() {
     xdotool key "$1"
     asked_once() { ! question; }
     wait_for 30 asked_once || fail "the question did not go"
-    installer_window && xdotool mousemove --window "$window" 200 200
+    # The pointer back onto the installer, if it goes on.
+    if installer_window; then
+        xdotool mousemove --window "$window" 200 200
+    fi
 }
 
 # Finish, with 运行 Morvath ticked: the program starts; Exit ends it.
