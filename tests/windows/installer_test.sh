@@ -226,18 +226,17 @@ echo "the desktop shortcut is still there after a silent repair"
 echo "== versions compared in full"
 # other NAME: the installer made as that version.
 other() { wine_step 300 wine "$others/Morvath-$1-setup.exe" "${@:2}"; }
-other 1.2.0 /S || fail "1.2.0 did not upgrade $version"
-entry_has HKCU Version 1.2.0 || fail "1.2.0 wrote no Version 1.2.0: $(entry HKCU)"
+# The entry as 1.1.10 would have left it: shown "1.1.10", which as text sorts
+# after the "1.20" of 1.2.0.
+set_entry HKCU Version 1.1.10
+set_entry HKCU DisplayVersion 1.1.10
+other 1.2.0 /S || fail "1.2.0 did not upgrade 1.1.10"
+entry_has HKCU Version 1.2.0 || fail "1.2.0 wrote no Version 1.2.0 over 1.1.10: $(entry HKCU)"
 entry_has HKCU DisplayVersion 1.20 || fail "1.2.0 is not shown as 1.20: $(entry HKCU)"
 status=0
 other 1.1.10 /S || status=$?
 [ "$status" = 2 ] || fail "1.1.10 over 1.2.0 ended with status $status, not 2 (refused)"
 entry_has HKCU Version 1.2.0 || fail "1.1.10 changed the entry of 1.2.0"
-# As 1.1.10 would have left it: shown "1.1.10", which as text sorts after 1.20.
-set_entry HKCU Version 1.1.10
-set_entry HKCU DisplayVersion 1.1.10
-other 1.2.0 /S || fail "1.2.0 did not upgrade 1.1.10"
-entry_has HKCU Version 1.2.0 || fail "1.2.0 over 1.1.10 left $(entry HKCU)"
 other 1.2.0 /S || fail "1.2.0 did not repair 1.2.0"
 entry_has HKCU Version 1.2.0 || fail "the repair of 1.2.0 left $(entry HKCU)"
 [ -f "$user_desktop/Morvath.lnk" ] || fail "an upgrade took the desktop shortcut away"
