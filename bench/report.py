@@ -5,6 +5,7 @@ import datetime
 import json
 import pathlib
 import platform
+import random
 import statistics
 import sys
 
@@ -60,11 +61,23 @@ row("Morvath.exe under Wine, start to mapped window, median: against the bare wi
     f"{wine['baseline']:.3f} s", f"{wine['morvath']:.3f} s", f"{r:.2f}×", "≤ 1.05×", r <= 1.05)
 if (results / "wine-earlier").exists():
     name = (results / "wine-earlier-name").read_text().strip()
-    earlier = statistics.median(map(float, read("wine-earlier")))
-    current = statistics.median(map(float, read("wine-current")))
-    r = current / earlier
-    row(f"Morvath.exe under Wine, start to mapped window, median: against the earlier {name}",
-        f"{earlier:.3f} s", f"{current:.3f} s", f"{r:.3f}×", "≤ 1.02×", r <= 1.02)
+    # The means: both programs' starts fall into the same two clusters a
+    # few hundredths apart, between which a median jumps.
+    before = list(map(float, read("wine-earlier")))
+    after = list(map(float, read("wine-current")))
+    r = statistics.mean(after) / statistics.mean(before)
+    # How far the ratio itself can be trusted: a bootstrap over the pairs,
+    # seeded so that the same starts give the same interval.
+    draw = random.Random(1)
+    ratios = []
+    for _ in range(2000):
+        pairs = [draw.randrange(len(before)) for _ in before]
+        ratios.append(statistics.mean(after[i] for i in pairs) / statistics.mean(before[i] for i in pairs))
+    ratios.sort()
+    low, high = ratios[50], ratios[1949]
+    row(f"Morvath.exe under Wine, start to mapped window, mean: against the earlier {name}",
+        f"{statistics.mean(before):.3f} s", f"{statistics.mean(after):.3f} s",
+        f"{r:.3f}× (95 %: {low:.3f}–{high:.3f})", "≤ 1.02×", r <= 1.02)
 for where, label in (("linux", "Linux (Xvfb)"), ("wine", "Wine")):
     cpu, empty, pasted = float(idle[where][0]), int(idle[where][1]), int(idle[where][2])
     row(f"1 MB pasted into a focused box, {label}: CPU over 10 s idle", "", f"{cpu:.2f} %", "",
@@ -78,8 +91,8 @@ table = "| measure | floor | Morvath | ratio | goal | met |\n|---|---|---|---|--
 print(table)
 os_release = dict(line.rstrip().split("=", 1) for line in open("/etc/os-release") if "=" in line)
 system = os_release.get("PRETTY_NAME", "?").strip('"')
-earlier_note = ("; 20 alternating starts under Wine of this Morvath.exe and the earlier one, each "
-                "from its own folder" if (results / "wine-earlier").exists() else "")
+earlier_note = ("; 100 pairs of starts under Wine of this Morvath.exe and the earlier one, each "
+                "from its own folder, Wine kept running" if (results / "wine-earlier").exists() else "")
 out.write_text(f"""# Benchmark results
 
 Made by `bench/run.sh` on {datetime.date.today()}: {system}, {platform.system()} {platform.release()},

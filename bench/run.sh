@@ -119,7 +119,10 @@ if [ -n "$earlier" ]; then
         mv "$work/windows-earlier/Morvath" "$work/windows-earlier.tmp"
         rm -rf "$work/windows-earlier" && mv "$work/windows-earlier.tmp" "$work/windows-earlier"
     fi
-    cp "$work/windows-earlier/Morvath.exe" "$work/windows/Morvath-earlier.exe"
+    # This one as it ships too (installed and stripped, as in the zip), so
+    # that both load the same kind of files.
+    rm -rf "$work/windows-current"
+    cmake --install "$work/windows" --prefix "$work/windows-current" --strip >/dev/null
 fi
 to_window '^Baseline$' baseline.exe >/dev/null # Wine's first start is its slowest
 to_window '^Morvath— ' Morvath.exe >/dev/null
@@ -133,24 +136,47 @@ if [ -n "$earlier" ]; then
     echo "$(basename "$earlier")" >"$results/wine-earlier-name"
     : >"$results/wine-earlier"
     : >"$results/wine-current"
-    # The earlier program runs from its own folder, with its own DLLs.
-    earlier_window() {
+    # folder_window DIR: seconds to the window of DIR/Morvath.exe, with the
+    # DLLs of its own folder. Wine's server and desktop keep running between
+    # starts, so that only the program's own start is timed: a fresh Wine
+    # would add a second of its own, and its noise.
+    folder_window() {
         local start pid
         start=$(date +%s.%N)
-        (cd "$work/windows-earlier" && exec wine Morvath.exe) >/dev/null 2>&1 &
+        (cd "$1" && exec wine Morvath.exe) >/dev/null 2>&1 &
         pid=$!
         mapped() { xdotool search --onlyvisible --name '^Morvath— ' >/dev/null 2>&1; }
-        wait_for 60 mapped || fail "the earlier Morvath.exe showed no window"
+        # Looked for every hundredth of a second: the starts differ by little.
+        until mapped; do
+            kill -0 "$pid" 2>/dev/null || fail "$1/Morvath.exe ended before its window showed"
+            sleep 0.01
+        done
         awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN {printf "%.4f\n", e - s}'
         kill "$pid" 2>/dev/null
-        wineserver -k 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
+        unmapped() { ! mapped; }
+        wait_for 30 unmapped || fail "$1/Morvath.exe did not end"
     }
-    earlier_window >/dev/null
-    for _ in $(seq 20); do
-        earlier_window >>"$results/wine-earlier"
-        to_window '^Morvath— ' Morvath.exe >>"$results/wine-current"
+    # A console program waiting for input keeps Wine's server and, once a
+    # window has shown, its desktop.
+    sleep infinity | wine cmd >/dev/null 2>&1 &
+    keeper=$!
+    folder_window "$work/windows-earlier" >/dev/null
+    folder_window "$work/windows-current" >/dev/null
+    # A hundred pairs, the earlier one first in every other pair: whichever
+    # starts second in a pair starts on a desktop still busy with the first
+    # one's ending. The spread of one start is several percent, hence so many.
+    for pair in $(seq 100); do
+        if [ $((pair % 2)) = 1 ]; then
+            folder_window "$work/windows-earlier" >>"$results/wine-earlier"
+            folder_window "$work/windows-current" >>"$results/wine-current"
+        else
+            folder_window "$work/windows-current" >>"$results/wine-current"
+            folder_window "$work/windows-earlier" >>"$results/wine-earlier"
+        fi
     done
+    kill "$keeper" 2>/dev/null || true
+    wineserver -k 2>/dev/null || true
 fi
 bash "$bench/idle_paste.sh" "$work/windows/generated/places.sh" Morvath.exe \
     bash -c "cd '$work/windows' && exec wine Morvath.exe" >"$results/idle-wine"
