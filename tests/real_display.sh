@@ -12,9 +12,11 @@ binary=$1 out=$2
 source "$3"
 mkdir -p "$out"
 
-# The window's id once it is on screen and painted.
+# The window's id once it is on screen and painted. xwininfo prints a title
+# only in a locale whose charset holds it: without one (LANG unset, as in a
+# bare container) the title would not match.
 find_window() {
-    id=$(xwininfo -root -tree | awk '/"Morvath— / && / [0-9]+x[0-9]+\+/ {print $1; exit}')
+    id=$(LC_ALL=C.UTF-8 xwininfo -root -tree | awk '/"Morvath— / && / [0-9]+x[0-9]+\+/ {print $1; exit}')
     [ -n "$id" ] && painted "$id"
 }
 
