@@ -84,7 +84,10 @@ set(MORVATH_STAGE "${PROJECT_BINARY_DIR}/stage")
 function(morvath_makensis out_var version outfile)
     morvath_display_version("${version}" display)
     set(nsis "${PROJECT_SOURCE_DIR}/resources/windows")
-    set(${out_var} "${MORVATH_MAKENSIS}" -V2 -INPUTCHARSET UTF8
+    # makensis reads its arguments in the locale's charset, and the texts
+    # are Chinese: a UTF-8 locale whatever the caller's (LANG may be unset).
+    set(${out_var} "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8
+        "${MORVATH_MAKENSIS}" -V2 -INPUTCHARSET UTF8
         "-DVERSION=${version}" "-DDISPLAY_VERSION=${display}"
         "-DPUBLISHER=${MORVATH_PUBLISHER}" "-DDESCRIPTION=${MORVATH_FILE_DESCRIPTION}"
         "-DSUMMARY=Morvath 是${MORVATH_SUMMARY}" "-DSIDE_IMAGE_DIR=${nsis}"

@@ -317,7 +317,7 @@ page() {
     xdotool windowfocus "$window" 2>/dev/null || true
     wine_step 60 wine "$window_texts" "Morvath" 2>/dev/null | tr -d '\r' >"$work/$1.txt"
     [ -s "$work/$1.txt" ] || fail "no texts read from the $1 page"
-    ! grep -n ' [，。？！：；）]' "$work/$1.txt" || fail "a blank before full-width punctuation on the $1 page"
+    ! LC_ALL=C.UTF-8 grep -n ' [，。？！：；）]' "$work/$1.txt" || fail "a blank before full-width punctuation on the $1 page"
     ! grep -n '重新启动' "$work/$1.txt" || fail "the $1 page speaks of restarting the computer"
 }
 says() { grep -qF "$2" "$work/$1.txt" || fail "the $1 page does not say '$2': $(cut -f3 "$work/$1.txt" | tr '\n' '|')"; }
