@@ -7,6 +7,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # The X server the tests draw on: one screen as large as a desktop's.
 MORVATH_XVFB_ARGS="-screen 0 1280x1024x24 -nolisten tcp -noreset"
 
+# titled PATTERN: the visible windows whose title matches PATTERN. The titles
+# are Chinese, and X tools read them only in a locale whose charset holds
+# them, which a bare environment (LANG unset) does not set.
+titled() { LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
+
 # under_xvfb COMMAND...: runs COMMAND with an Xvfb of its own as its display.
 under_xvfb() { xvfb-run -a -s "$MORVATH_XVFB_ARGS" "$@"; }
 

@@ -293,7 +293,7 @@ echo "== the pages"
 title="^Morvath ${shown//./\\.} 安装"
 # Keys go where the pointer is: it rests on the installer's window.
 installer_window() {
-    window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1)
+    window=$(titled "$title" | head -1)
     [ -n "$window" ] && painted "$window"
 }
 # Once the page has changed from the last and stopped changing.
@@ -325,7 +325,7 @@ says() { grep -qF "$2" "$work/$1.txt" || fail "the $1 page does not say '$2': $(
 escape() {
     xdotool key Escape
     question() {
-        question_window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | grep -vx "$window" | head -1)
+        question_window=$(titled "$title" | grep -vx "$window" | head -1)
         [ -n "$question_window" ] && painted "$question_window"
     }
     wait_for 30 question || fail "Escape quit without asking"

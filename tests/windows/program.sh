@@ -4,7 +4,7 @@
 pid=
 
 # The visible windows titled as ours (the window, and any message box).
-windows() { xdotool search --onlyvisible --name '^Morvath— ' 2>/dev/null || true; }
+windows() { titled '^Morvath— '; }
 
 # start COMMAND...: starts the program, waits for its window to be painted.
 start() {
