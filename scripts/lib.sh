@@ -3,13 +3,6 @@ set -euo pipefail
 
 MORVATH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# A bare environment (a fresh chroot or container) sets no locale at all, and
-# the tools that read or write Chinese texts (Wine, makensis, grep, xwininfo)
-# would take them for bytes. A desktop session has one; give the same here.
-if [ -z "${LC_ALL:-}${LC_CTYPE:-}${LANG:-}" ]; then
-    export LANG=C.UTF-8
-fi
-
 # What building and running the calculator needs on Debian 12 and 13.
 RUN_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev
     fonts-arphic-gbsn00lp qt6-translations-l10n)

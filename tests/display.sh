@@ -4,6 +4,14 @@
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# A bare environment (a fresh chroot, a container) sets no locale at all.
+# Programs started from it then take their Chinese titles and texts for bytes:
+# Qt writes the window's WM_NAME as Latin-1, and X tools cannot read it. A
+# desktop session always has a locale; the tests run in the same way.
+if [ -z "${LC_ALL:-}${LC_CTYPE:-}${LANG:-}" ]; then
+    export LANG=C.UTF-8
+fi
+
 # The X server the tests draw on: one screen as large as a desktop's.
 MORVATH_XVFB_ARGS="-screen 0 1280x1024x24 -nolisten tcp -noreset"
 
