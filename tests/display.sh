@@ -15,6 +15,11 @@ fi
 # The X server the tests draw on: one screen as large as a desktop's.
 MORVATH_XVFB_ARGS="-screen 0 1280x1024x24 -nolisten tcp -noreset"
 
+# capture ARGS...: ImageMagick's import, for at most ten seconds. Given a
+# window that has just gone (a page replacing another), import asks for one
+# to be clicked instead, and would wait for that click for ever.
+capture() { timeout 10 import "$@"; }
+
 # titled PATTERN: the visible windows whose title matches PATTERN. The titles
 # are Chinese, and X tools read them only in a locale whose charset holds
 # them, which a bare environment (LANG unset) does not set.
@@ -44,7 +49,7 @@ wait_for() {
 # Whether window ID is on screen and painted: more than two colours in it.
 painted() {
     xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' &&
-        [ "$(import -window "$1" -format %k info: 2>/dev/null || echo 0)" -gt 2 ]
+        [ "$(capture -window "$1" -format %k info: 2>/dev/null || echo 0)" -gt 2 ]
 }
 
 window_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
@@ -75,7 +80,7 @@ centre() {
 click() { xdotool mousemove --window "$1" $(centre "$2" "${3:-1}") click 1; }
 
 # looks ID: the window's picture, as a checksum.
-looks() { import -window "$1" -format %# info: 2>/dev/null || true; }
+looks() { capture -window "$1" -format %# info: 2>/dev/null || true; }
 
 # settled ID [BEFORE]: waits, up to ten seconds, until window ID has stopped
 # changing (and, given BEFORE, looks other than that): what was last done to

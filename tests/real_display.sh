@@ -30,7 +30,7 @@ check_at_scale() {
     # The top edge of the results frame is `scale` device pixels thick: dark
     # on those rows, not on the rows either side.
     local rows
-    rows=$(import -window "$id" -crop "1x$((scale + 2))+$((200 * scale))+$((MORVATH_FRAME_TOP * scale - 1))" \
+    rows=$(capture -window "$id" -crop "1x$((scale + 2))+$((200 * scale))+$((MORVATH_FRAME_TOP * scale - 1))" \
         -colorspace Gray -depth 8 txt:- | awk -F'[(),]' '/^[0-9]/ {printf "%s ", ($3 < 100) ? "dark" : "light"}')
     [ "$rows" = "light $(printf 'dark %.0s' $(seq "$scale"))light " ] ||
         fail "line at scale $scale is not $scale pixels thick: $rows"
@@ -44,7 +44,7 @@ check_at_scale() {
     click "$id" Command1 "$scale"
     click "$id" Command2 "$scale"
     settled "$id" "$before" || fail "the window did not show the calculation at scale $scale"
-    import -window "$id" "$out/$shot"
+    capture -window "$id" "$out/$shot"
     echo "scale $scale: window ${width}x${height}, fixed size; screenshot $out/$shot"
 }
 

@@ -301,7 +301,7 @@ last=
 page_shown() {
     installer_window || return 1
     local now
-    now=$(import -window "$window" -format %# info: 2>/dev/null) || return 1
+    now=$(capture -window "$window" -format %# info: 2>/dev/null) || return 1
     [ "$now" != "$last" ] && [ "$now" = "${seen:-}" ] && { last=$now; return 0; }
     seen=$now
     return 1
@@ -312,7 +312,7 @@ page_shown() {
 page() {
     seen=
     wait_for 120 page_shown || fail "no new page after $1"
-    import -window "$window" "$shots/installer-$dpi-$1.png"
+    capture -window "$window" "$shots/installer-$dpi-$1.png" || fail "no screenshot of the window: $shots/installer-$dpi-$1.png"
     xdotool mousemove --window "$window" 200 200
     xdotool windowfocus "$window" 2>/dev/null || true
     wine_step 60 wine "$window_texts" "Morvath" 2>/dev/null | tr -d '\r' >"$work/$1.txt"
@@ -329,7 +329,7 @@ escape() {
         [ -n "$question_window" ] && painted "$question_window"
     }
     wait_for 30 question || fail "Escape quit without asking"
-    import -window "$question_window" "$shots/installer-$dpi-escape.png"
+    capture -window "$question_window" "$shots/installer-$dpi-escape.png" || fail "no screenshot of the window: $shots/installer-$dpi-escape.png"
     # Keys go where the pointer is: onto the question, wherever it stands.
     xdotool mousemove --window "$question_window" 10 10
     xdotool windowfocus "$question_window" 2>/dev/null || true

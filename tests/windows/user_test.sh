@@ -45,7 +45,7 @@ key() { xdotool key --clearmodifiers "$@"; }
 control_looks() {
     local left top width height
     read -r left top width height <<<"${MORVATH_PLACES[$1]}"
-    import -window "$id" -crop "${width}x${height}+${left}+${top}" -format %# info: 2>/dev/null || true
+    capture -window "$id" -crop "${width}x${height}+${left}+${top}" -format %# info: 2>/dev/null || true
 }
 # press NAME: clicks a control and waits until it shows the focus. Keys sent
 # before Wine has moved the focus would go to the control that had it.
@@ -107,7 +107,7 @@ check_fixed_size "$id" "$width" "$height"
 echo "window ${width}x${height}, fixed size"
 
 calculate
-import -window "$id" "$shots/morvath-windows$suffix.png"
+capture -window "$id" "$shots/morvath-windows$suffix.png" || fail "no screenshot of the window: $shots/morvath-windows$suffix.png"
 read_boxes >"$work/windows.txt"
 # The resistance column is written top down from the high: the same prices.
 expected=$(printf '%s\n' 15 14.4843000364304 13.9686000728607 13.6500000953674 13.3314001178741 \
@@ -138,7 +138,7 @@ box_shown() {
     [ -n "$box" ] && painted "$box"
 }
 wait_for 10 box_shown || fail "no message box after an overflow"
-import -window "$box" "$shots/overflow-windows$suffix.png"
+capture -window "$box" "$shots/overflow-windows$suffix.png" || fail "no screenshot of the window: $shots/overflow-windows$suffix.png"
 xdotool windowfocus "$box" 2>/dev/null || true
 key Return
 box_closed() { [ "$(windows | wc -l)" -eq 1 ]; }
@@ -179,10 +179,10 @@ wine_step 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD
 wine_step 60 wineserver -w
 start wine Morvath.exe
 scaled=$(window_size "$id")
-import -window "$id" "$shots/morvath-windows$suffix@150.png"
+capture -window "$id" "$shots/morvath-windows$suffix@150.png" || fail "no screenshot of the window: $shots/morvath-windows$suffix@150.png"
 # The results frame's top line: a column across it holds only dark and light
 # pixels, none half way.
-column=$(import -window "$id" -crop "1x12+300+$((MORVATH_FRAME_TOP * 3 / 2 - 6))" -colorspace Gray -depth 8 txt:- |
+column=$(capture -window "$id" -crop "1x12+300+$((MORVATH_FRAME_TOP * 3 / 2 - 6))" -colorspace Gray -depth 8 txt:- |
     awk -F'[(),]' '/^[0-9]/ {v=$3; printf "%s ", (v < 80) ? "dark" : (v > 200) ? "light" : "grey"}')
 at Command4 1.5
 finish "Exit at 150%"
