@@ -14,7 +14,7 @@ runs=${1:-40}
 bench="$MORVATH_ROOT/bench"
 work="$bench/work"
 
-ensure_packages "${RUN_PACKAGES[@]}" hyperfine valgrind xvfb xauth x11-utils xdotool xclip \
+ensure_packages "${RUN_PACKAGES[@]}" hyperfine time valgrind xvfb xauth x11-utils xdotool xclip \
     imagemagick python3 locales gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix wine wine64
 ensure_locale zh_CN.UTF-8
 
