@@ -28,7 +28,10 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
     run_tests "$MORVATH_ROOT/build-sanitize"
 
 echo "== fuzzing (${MORVATH_FUZZ_SECONDS:-60} s)"
-configure_and_build fuzz -DMORVATH_FUZZ_SECONDS="${MORVATH_FUZZ_SECONDS:-60}"
+# Configured afresh each time: a folder first configured with another
+# compiler (the preset once named clang++-14) makes CMake drop its cache and
+# the preset's settings with it. The fuzz build is small.
+configure_and_build fuzz --fresh -DMORVATH_FUZZ_SECONDS="${MORVATH_FUZZ_SECONDS:-60}"
 run_tests "$MORVATH_ROOT/build-fuzz" -R '^fuzz_levels$'
 
 echo "== Windows: Morvath.exe cross-built and tested under Wine"
