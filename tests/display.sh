@@ -20,10 +20,8 @@ MORVATH_XVFB_ARGS="-screen 0 1280x1024x24 -nolisten tcp -noreset"
 # to be clicked instead, and would wait for that click for ever.
 capture() { timeout 10 import "$@"; }
 
-# titled PATTERN: the visible windows whose title matches PATTERN. The titles
-# are Chinese, and X tools read them only in a locale whose charset holds
-# them, which a bare environment (LANG unset) does not set.
-titled() { LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
+# titled PATTERN: the visible windows whose title matches PATTERN.
+titled() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 
 # under_xvfb COMMAND...: runs COMMAND with an Xvfb of its own as its display.
 under_xvfb() { xvfb-run -a -s "$MORVATH_XVFB_ARGS" "$@"; }

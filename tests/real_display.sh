@@ -12,11 +12,9 @@ binary=$1 out=$2
 source "$3"
 mkdir -p "$out"
 
-# The window's id once it is on screen and painted. xwininfo prints a title
-# only in a locale whose charset holds it: without one (LANG unset, as in a
-# bare container) the title would not match.
+# The window's id once it is on screen and painted.
 find_window() {
-    id=$(LC_ALL=C.UTF-8 xwininfo -root -tree | awk '/"Morvath— / && / [0-9]+x[0-9]+\+/ {print $1; exit}')
+    id=$(xwininfo -root -tree | awk '/"Morvath— / && / [0-9]+x[0-9]+\+/ {print $1; exit}')
     [ -n "$id" ] && painted "$id"
 }
 
