@@ -97,7 +97,7 @@ uninstall_in_place() { wine_step 300 wine "$1/uninstall.exe" /S "_?=$(wine_step 
 # itself away and returns.
 uninstall() {
     local run=(wine_step 300 wine)
-    [ "${2:-}" != as_admin ] || run=(wine_step 300 wine "$token" full)
+    [ "${2:-}" != as_admin ] || run=(as_admin)
     "${run[@]}" "$(wine_step 60 winepath -w "$1/uninstall.exe")" /S || fail "the silent uninstall failed"
     gone() { [ ! -e "$1/Morvath.exe" ]; }
     wait_for 60 gone "$1" || fail "the uninstaller left $1/Morvath.exe"
@@ -360,10 +360,7 @@ finish_and_run() {
 
 for dpi in 96 144; do
     echo "-- at $dpi DPI"
-    # Wine's desktop keeps the DPI it started with: it ends before the change.
-    wine_step 60 wineserver -w
-    wine_step 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
-    wine_step 60 wineserver -w
+    set_dpi "$dpi"
     # A first install, from the welcome page to the finish page.
     wine "$setup" >/dev/null 2>&1 &
     setup_pid=$!

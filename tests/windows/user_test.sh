@@ -173,10 +173,7 @@ start wine Morvath.exe
 finish "the close box"
 
 # At 150%, the common setting of Windows laptops.
-# Wine's desktop keeps the DPI it started with: it ends before the change.
-wine_step 60 wineserver -w
-wine_step 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
-wine_step 60 wineserver -w
+set_dpi 144
 start wine Morvath.exe
 scaled=$(window_size "$id")
 capture -window "$id" "$shots/morvath-windows$suffix@150.png" || fail "no screenshot of the window: $shots/morvath-windows$suffix@150.png"
@@ -186,8 +183,7 @@ column=$(capture -window "$id" -crop "1x12+300+$((MORVATH_FRAME_TOP * 3 / 2 - 6)
     awk -F'[(),]' '/^[0-9]/ {v=$3; printf "%s ", (v < 80) ? "dark" : (v > 200) ? "light" : "grey"}')
 at Command4 1.5
 finish "Exit at 150%"
-wine_step 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null
-wine_step 60 wineserver -w
+set_dpi 96
 # An odd height times 1.5 ends in a half (475 x 1.5 = 712.5), which Qt
 # rounds up: the client area keeps the whole last row of the layout.
 want="$((width * 3 / 2))x$(((height * 3 + 1) / 2))"

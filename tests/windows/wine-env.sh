@@ -27,3 +27,12 @@ as_windows() {
     wine_step 60 wine reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null
     wine_step 60 wineserver -w
 }
+
+# set_dpi DPI: the DPI that Wine reports, as Windows' display setting sets
+# it. Wine's desktop keeps the DPI it started with, so it is let end before
+# the change, and the change is let settle after.
+set_dpi() {
+    wine_step 60 wineserver -w
+    wine_step 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+    wine_step 60 wineserver -w
+}
