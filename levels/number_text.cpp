@@ -43,7 +43,7 @@ std::string Condense(std::string_view text) {
             continue;
         }
         const char32_t wide = ThreeByteCharacter(text, i);
-        const char mapped = FromFullWidth(wide);
+        const char mapped = AsciiForm(wide);
         if (wide != 0x3000 && mapped == 0) // U+3000 is the ideographic space
             break;
         if (mapped != 0)
@@ -173,7 +173,15 @@ std::string FormatSignificant(Float value, int digits, std::string_view separato
 
 } // namespace
 
-char FromFullWidth(char32_t c) {
+char AsciiForm(char32_t c) {
+    // In its Chinese punctuation mode an input method types the period as
+    // the Chinese full stop wherever the key before it was no ASCII digit
+    // (after Backspace, an arrow key, a full-width digit, at the start of a
+    // box): "12。3" is 12.3 typed so. The other marks it types in that mode
+    // ('、' for a backslash, '￥' for '$', '·', '：') are no part of a number
+    // and end it.
+    if (c == 0x3002 || c == 0xFF61)
+        return '.';
     // U+FF01 .. U+FF5E are ASCII's printable characters, full width. A price
     // typed full width reads as typed in ASCII, "＆Ｈ１Ａ" as "&H1A"; what is
     // not part of a number ends it there as its ASCII form would.

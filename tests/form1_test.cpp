@@ -479,6 +479,9 @@ void Form1Test::calculate_data() {
                              << "12.3" << k15Over12_3 << k15Over12_3;
     QTest::newRow("full width") << "１５"
                                 << "１２．３" << k15Over12_3 << k15Over12_3;
+    // As an input method in its Chinese punctuation mode types the period.
+    QTest::newRow("Chinese full stop") << "15"
+                                       << "12。3" << k15Over12_3 << k15Over12_3;
     QTest::newRow("empty") << ""
                            << "" << QStringList(7, "0") << QStringList(7, "0");
     const QStringList rising{"8", "8.382", "8.764", "9", "9.236", "9.618", "10"};
@@ -887,6 +890,7 @@ void Form1Test::doubleClickSelectsTheNumber_data() {
     QTest::newRow("digits after it") << "3220.66044134766" << 5 << "3220.66044134766";
     QTest::newRow("sign and exponent") << "-1.5E-07" << 3 << "-1.5E-07";
     QTest::newRow("full width") << "１２．３" << 0 << "１２．３";
+    QTest::newRow("Chinese full stop") << "12。3" << 3 << "12。3";
     QTest::newRow("number before words") << "12.3 元" << 1 << "12.3";
     QTest::newRow("a word stays a word") << "12.3 abc" << 6 << "abc";
     QTest::newRow("signs without a digit are no number") << "12 E-" << 3 << "E";

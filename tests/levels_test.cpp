@@ -128,6 +128,72 @@ INSTANTIATE_TEST_SUITE_P(
                  1.0},
         ReadCase{"overlong_digit_not_taken", "1\xC0\xB1", 1.0}));
 
+// What a Chinese input method types in its Chinese punctuation mode: the full
+// stop 。 (E3 80 82), or its half-width form ｡ (EF BD A1), for the period;
+// the other marks it puts in for ASCII ones end a number.
+INSTANTIATE_TEST_SUITE_P(
+    ChinesePunctuation, ReadNumberTable,
+    testing::Values(
+        ReadCase{"full_stop",
+                 "12\xE3\x80\x82"
+                 "3",
+                 12.3},
+        ReadCase{"full_stop_leading",
+                 "\xE3\x80\x82"
+                 "5",
+                 0.5},
+        ReadCase{"full_stop_trailing", "12\xE3\x80\x82", 12.0},
+        ReadCase{"full_stop_with_full_width_digits",
+                 "\xEF\xBC\x91\xEF\xBC\x92\xE3\x80\x82\xEF\xBC\x93", 12.3},
+        ReadCase{"half_width_full_stop",
+                 "12\xEF\xBD\xA1"
+                 "3",
+                 12.3},
+        ReadCase{"full_stop_after_minus",
+                 "-\xE3\x80\x82"
+                 "25",
+                 -0.25},
+        ReadCase{"full_stop_before_exponent",
+                 "1\xE3\x80\x82"
+                 "5e2",
+                 150.0},
+        ReadCase{"second_full_stop_ends",
+                 "1\xE3\x80\x82"
+                 "2\xE3\x80\x82"
+                 "3",
+                 1.2},
+        ReadCase{"full_stop_after_period_ends",
+                 "1.2\xE3\x80\x82"
+                 "3",
+                 1.2},
+        ReadCase{"period_after_full_stop_ends",
+                 "1\xE3\x80\x82"
+                 "2.3",
+                 1.2},
+        ReadCase{"lone_full_stop", "\xE3\x80\x82", 0.0},
+        ReadCase{"enumeration_comma_ends",
+                 "12\xE3\x80\x81"
+                 "5",
+                 12.0}, // 、
+        ReadCase{"middle_dot_ends",
+                 "12\xC2\xB7"
+                 "5",
+                 12.0}, // ·
+        ReadCase{"full_width_colon_ends",
+                 "12\xEF\xBC\x9A"
+                 "30",
+                 12.0}, // ：
+        ReadCase{"yuan_sign_after",
+                 "12.3\xEF\xBF\xA5", 12.3}, // ￥
+        ReadCase{"yuan_sign_before_is_no_number",
+                 "\xEF\xBF\xA5"
+                 "12.3",
+                 0.0},
+        ReadCase{"ideographic_full_stop_in_hex",
+                 "&H1\xE3\x80\x82"
+                 "8",
+                 1.0}));
+
 INSTANTIATE_TEST_SUITE_P(
     Radix, ReadNumberTable,
     testing::Values(ReadCase{"hex", "&H10", 16.0}, ReadCase{"hex_lower", "&hff", 255.0},

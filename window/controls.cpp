@@ -60,7 +60,7 @@ namespace {
 // What a written price is made of, in ASCII or typed full width: digits,
 // signs, the period and the exponent's letter.
 bool InPrice(QChar c) {
-    const char ascii = c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : FromFullWidth(c.unicode());
+    const char ascii = c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : AsciiForm(c.unicode());
     return c.isDigit() || (ascii >= '0' && ascii <= '9') ||
            (ascii != 0 && kNumberMarks.find(ascii) != std::string_view::npos);
 }

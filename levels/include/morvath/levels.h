@@ -31,10 +31,11 @@ std::string FormatSingle(float value, std::string_view decimalSeparator = ".");
 // exponent's letter.
 inline constexpr std::string_view kNumberMarks = "+-.Ee";
 
-// The ASCII character that a full-width form stands for, as a Chinese input
-// method types them: '１' for '1', '．' for '.', 'Ｅ' for 'E', and "＆Ｈ" for
-// "&H" with its digits; 0 for any other character.
-char FromFullWidth(char32_t c);
+// The ASCII character that a Chinese input method's form of it stands for:
+// a full-width form ('１' for '1', '．' for '.', 'Ｅ' for 'E', "＆Ｈ" for "&H"
+// with its digits), and the Chinese full stop '。' (or its half-width '｡')
+// for the decimal point; 0 for any other character.
+char AsciiForm(char32_t c);
 
 // The golden-section ratios, in the order both columns compute them.
 inline constexpr std::array<double, 5> kRetracementRatios{0.191, 0.382, 0.5, 0.618, 0.809};
