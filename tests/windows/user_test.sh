@@ -18,6 +18,7 @@ shots=$(cd "$shots" && pwd)
 [ -z "$linux" ] || linux=$(realpath "$linux")
 source "$here/wine-env.sh"
 source "$here/program.sh"
+source "$here/../boxes.sh"
 
 work=$(mktemp -d)
 cleanup() {
@@ -29,58 +30,9 @@ cleanup() {
 trap cleanup EXIT
 
 windows=${MORVATH_WINDOWS:-win10}
-as_windows "$windows"
-reported=$(wine_step 60 wine cmd /c ver 2>/dev/null | tr -d '\r' | grep -o '[0-9][0-9.]*' | head -1)
-case $windows in
-win7) [ "$reported" = 6.1.7601 ] || fail "Wine reports Windows $reported, not 7 SP1 (6.1.7601)" ;;
-*) [ "${reported%%.*}" = 10 ] || fail "Wine reports Windows $reported, not 10" ;;
-esac
-echo "Wine reports Windows $reported"
+report_windows "$windows"
 suffix=
 [ "$windows" = win10 ] || suffix="-$windows"
-
-at() { click "$id" "$@"; }
-key() { xdotool key --clearmodifiers "$@"; }
-# What a control looks like on screen, as a checksum.
-control_looks() {
-    local left top width height
-    read -r left top width height <<<"${MORVATH_PLACES[$1]}"
-    capture -window "$id" -crop "${width}x${height}+${left}+${top}" -format %# info: 2>/dev/null || true
-}
-# press NAME: clicks a control and waits until it shows the focus. Keys sent
-# before Wine has moved the focus would go to the control that had it.
-press() {
-    local before
-    before=$(control_looks "$1")
-    at "$1"
-    focused() { [ "$(control_looks "$1")" != "$before" ]; }
-    wait_for 10 focused "$1" || fail "$1 did not take the focus"
-}
-
-# The text of a box, through the clipboard.
-clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
-box_text() {
-    printf 'stale' | xclip -selection clipboard
-    press "$1"
-    key ctrl+a ctrl+c
-    copied() { [ "$(clipboard)" != stale ]; }
-    wait_for 10 copied || fail "nothing was copied from $1"
-    clipboard
-}
-
-# The fourteen result boxes, support column then resistance column.
-read_boxes() {
-    local box
-    for box in $(seq 3 16); do box_text "Text$box"; echo; done
-}
-
-# enter BOX TEXT: types the text into the box, over what it holds.
-enter() { press "$1" && key ctrl+a && xdotool type "$2"; }
-# paste BOX TEXT: pastes it in, as a user does what xdotool cannot type.
-paste() {
-    printf '%s' "$2" | xclip -selection clipboard
-    press "$1" && key ctrl+a ctrl+v
-}
 
 # A first calculation: 15 and 12.3, both columns.
 calculate() {

@@ -28,6 +28,19 @@ as_windows() {
     wine_step 60 wineserver -w
 }
 
+# report_windows win7|win10: as as_windows, and checks that Wine now reports
+# that version (7 SP1 is 6.1.7601).
+report_windows() {
+    local reported
+    as_windows "$1"
+    reported=$(wine_step 60 wine cmd /c ver 2>/dev/null | tr -d '\r' | grep -o '[0-9][0-9.]*' | head -1)
+    case $1 in
+    win7) [ "$reported" = 6.1.7601 ] || fail "Wine reports Windows $reported, not 7 SP1 (6.1.7601)" ;;
+    *) [ "${reported%%.*}" = 10 ] || fail "Wine reports Windows $reported, not 10" ;;
+    esac
+    echo "Wine reports Windows $reported"
+}
+
 # set_dpi DPI: the DPI that Wine reports, as Windows' display setting sets
 # it. Wine's desktop keeps the DPI it started with, so it is let end before
 # the change, and the change is let settle after.

@@ -1,0 +1,222 @@
+#!/usr/bin/env bash
+# Prices typed through a real Chinese input method, as our users type them:
+# fcitx5 with pinyin, on Xvfb, in a D-Bus session and a home of the test's
+# own. Each case types a price the way a trader does (half width, full
+# width, after Backspace, End or an arrow key, a leading period, with the
+# input method set to keep its Chinese punctuation after digits, pasted),
+# checks what arrived in the box, calculates both columns and reads all
+# fourteen boxes back: they must be those of the same prices typed in plain
+# ASCII with the input method closed.
+#
+# Linux: the program through Qt's fcitx5 frontend (QT_IM_MODULE=fcitx).
+# Windows: Morvath.exe under Wine, which carries the input method in through
+# its X input method bridge (XMODIFIERS=@im=fcitx); with MORVATH_WINDOWS=win7
+# as Wine reports Windows 7.
+# usage: input_method.sh PLACES_FILE linux PROGRAM
+#        input_method.sh PLACES_FILE windows PROGRAM_FOLDER
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/display.sh"
+in_xvfb "$@"
+source "$1"
+kind=$2 program=$(realpath "$3")
+work=$(mktemp -d)
+
+if [ "$kind" = windows ]; then
+    source "$here/windows/wine-env.sh"
+    # Wine's own processes are not the test's to end by id; wineserver -k
+    # ends those of this prefix.
+    stop_program() { wine_step 30 wineserver -k 2>/dev/null || true; }
+else
+    stop_program() { :; }
+fi
+source "$here/windows/program.sh"
+source "$here/boxes.sh"
+
+dbus_pid= fcitx_pid=
+cleanup() {
+    local status=$?
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    stop_program
+    [ -n "$fcitx_pid" ] && kill "$fcitx_pid" 2>/dev/null && wait "$fcitx_pid" 2>/dev/null
+    [ -n "$dbus_pid" ] && kill "$dbus_pid" 2>/dev/null
+    if [ "$status" -ne 0 ] && [ -f "$work/fcitx5.log" ]; then
+        echo "--- fcitx5's log" >&2
+        tail -20 "$work/fcitx5.log" >&2
+    fi
+    [ "$kind" = windows ] && as_windows win10 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A home of the test's own: fcitx5 rewrites its configuration when it ends,
+# and pinyin reorders its candidates by what was typed before.
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+mkdir -p "$XDG_CONFIG_HOME/fcitx5/conf" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# English keyboard and pinyin, as a Chinese desktop sets them up.
+cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'EOF'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=pinyin
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=pinyin
+Layout=
+
+[GroupOrder]
+0=Default
+EOF
+# Shift+Space turns full-width characters on and off, as on Windows' input
+# methods (fcitx5 5.0 gives it no key of its own).
+printf '[Hotkey]\n0=Shift+space\n' >"$XDG_CONFIG_HOME/fcitx5/conf/fullwidth.conf"
+# punctuation AFTER_DIGITS: whether the period stays half width straight
+# after a digit (fcitx5's default), or always becomes 。.
+punctuation() {
+    printf 'HalfWidthPuncAfterLetterOrNumber=%s\n' "$1" >"$XDG_CONFIG_HOME/fcitx5/conf/punctuation.conf"
+    [ -z "$fcitx_pid" ] ||
+        timeout 5 dbus-send --session --print-reply --dest=org.fcitx.Fcitx5 /controller \
+            org.fcitx.Fcitx.Controller1.ReloadAddonConfig string:punctuation >/dev/null ||
+        fail "fcitx5 did not reload its punctuation settings"
+}
+punctuation True
+
+eval "$(dbus-launch --sh-syntax)"
+dbus_pid=$DBUS_SESSION_BUS_PID
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+fcitx5 >"$work/fcitx5.log" 2>&1 &
+fcitx_pid=$!
+remote() { timeout 5 fcitx5-remote "$@" 2>/dev/null; }
+pinyin_ready() {
+    kill -0 "$fcitx_pid" 2>/dev/null || fail "fcitx5 ended"
+    grep -q 'Loaded addon pinyin' "$work/fcitx5.log" && remote >/dev/null
+}
+wait_for 30 pinyin_ready || fail "fcitx5 did not start with pinyin"
+echo "fcitx5 $(fcitx5 --version 2>/dev/null | head -1) is running"
+
+case $kind in
+linux) start env QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx QT_QPA_PLATFORM=xcb "$program" ;;
+windows)
+    report_windows "${MORVATH_WINDOWS:-win10}"
+    cd "$program"
+    start env XMODIFIERS=@im=fcitx wine Morvath.exe
+    ;;
+*) fail "unknown kind $kind" ;;
+esac
+
+# The input method on, pinyin its current one, and a syllable turned into a
+# character: else a broken set-up would pass for a working one.
+press Text1
+remote -o
+[ "$(remote)" = 2 ] || fail "the input method did not turn on for the window (fcitx5-remote: $(remote))"
+[ "$(remote -n)" = pinyin ] || fail "the current input method is $(remote -n), not pinyin"
+xdotool type --delay 60 jia
+sleep 0.5
+xdotool type 1
+[ "$(focused_text)" = 加 ] || fail "pinyin did not turn jia into 加: the box holds '$(focused_text)'"
+echo "pinyin is on: jia 1 gives 加"
+
+# typed KEYS...: into the focused box, each argument typed, or pressed when
+# it is a key's name in braces ({BackSpace}).
+typed() {
+    local k
+    for k in "$@"; do
+        if [[ $k == {*} ]]; then
+            key "${k:1:-1}"
+        else
+            xdotool type --delay 60 "$k"
+        fi
+    done
+}
+
+# calculate HIGH_ARRIVED LOW_ARRIVED HOW_HIGH HOW_LOW: enters both prices
+# (HOW is "typed KEYS..." or "pasted TEXT"), checks what arrived in each box,
+# and calculates both columns from boxes emptied first, so that a calculation
+# that did not happen cannot pass for one.
+enter_price() {
+    local box=$1 arrived=$2 how=$3
+    shift 3
+    press "$box"
+    key ctrl+a
+    case $how in
+    typed) typed "$@" ;;
+    pasted) printf '%s' "$1" | xclip -selection clipboard && key ctrl+v ;;
+    esac
+    local got
+    got=$(focused_text)
+    [ "$got" = "$arrived" ] || fail "$box: '$got' arrived, not '$arrived'"
+}
+columns() {
+    at Command1
+    at Command2
+    settled "$id" || fail "the window did not settle after the calculation"
+    read_boxes
+}
+
+# The plain-ASCII prices, with the input method closed.
+press Text1
+remote -c
+[ "$(remote)" = 1 ] || fail "the input method did not close"
+declare -A plain
+for pair in "15 12.3" "15.5 12.3" "15 0.5"; do
+    read -r high low <<<"$pair"
+    at Command3
+    enter_price Text1 "$high" typed "$high"
+    enter_price Text2 "$low" typed "$low"
+    plain[$pair]=$(columns)
+done
+[ "$(head -1 <<<"${plain[15 12.3]}")" = 15 ] && [ "$(tail -1 <<<"${plain[15 12.3]}")" = 12.3 ] ||
+    fail "15 and 12.3 in plain ASCII gave $(tr '\n' ' ' <<<"${plain[15 12.3]}")"
+press Text1
+remote -o
+[ "$(remote)" = 2 ] || fail "the input method did not turn on again"
+
+# case NAME PLAIN_PAIR HIGH_ARRIVED HIGH_HOW... -- LOW_ARRIVED LOW_HOW...
+cases=0
+case_() {
+    local name=$1 pair=$2 high_arrived=$3
+    shift 3
+    local high_how=()
+    while [ "$1" != -- ]; do high_how+=("$1"); shift; done
+    shift
+    local low_arrived=$1
+    shift
+    at Command3
+    enter_price Text1 "$high_arrived" "${high_how[@]}"
+    enter_price Text2 "$low_arrived" "$@"
+    local got
+    got=$(columns)
+    [ "$got" = "${plain[$pair]}" ] ||
+        fail "$name: the boxes read $(tr '\n' ' ' <<<"$got"), not $(tr '\n' ' ' <<<"${plain[$pair]}")"
+    echo "$name: '$high_arrived' and '$low_arrived' arrived; the fourteen boxes are those of $pair"
+    cases=$((cases + 1))
+}
+
+case_ "half width, typed straight" "15 12.3" 15 typed 15 -- 12.3 typed 12.3
+case_ "after Backspace" "15 12.3" 15 typed 15 -- 12。3 typed 124 '{BackSpace}' .3
+case_ "after End" "15 12.3" 15 typed 15 -- 12。3 typed 12 '{End}' .3
+case_ "after an arrow key" "15 12.3" 15 typed 15 -- 12。3 typed 12 '{Left}' '{Right}' .3
+case_ "a leading period" "15 0.5" 15 typed 15 -- 。5 typed .5
+case_ "the high after Backspace" "15.5 12.3" 15。5 typed 155 '{BackSpace}' .5 -- 12.3 typed 12.3
+# Full width on: every character full width, the period the Chinese full stop.
+press Text1
+key shift+space
+case_ "full width" "15 12.3" １５ typed 15 -- １２。３ typed 12.3
+press Text1
+key shift+space
+# Set to type Chinese punctuation after digits too.
+punctuation False
+case_ "Chinese punctuation after digits" "15 12.3" 15 typed 15 -- 12。3 typed 12.3
+punctuation True
+case_ "pasted full width" "15 12.3" １５ pasted １５ -- １２。３ pasted １２。３
+case_ "pasted Chinese full stop" "15.5 12.3" 15。5 pasted 15。5 -- 12｡3 pasted 12｡3
+
+at Command4
+finish "Exit"
+echo "$cases cases typed through fcitx5's pinyin gave the prices typed in plain ASCII"
