@@ -7,9 +7,37 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QScreen>
+
+namespace {
+
+// The Song face has no bold, so FreeType makes one up, widening each glyph
+// by a share of the font's size. On a scaled screen Qt hands it glyphs
+// already scaled, yet the widening is still reckoned from the unscaled size:
+// at 200% the bold captions came out half as bold as at 100%, all but
+// regular. Text drawn from outlines is emboldened at the font's own size and
+// scaled after, so every caption keeps its weight at every scale. Qt reads
+// this limit on the size of cached glyphs once, before it first draws text;
+// at 100% the glyph cache stays, and the window is drawn as it always was.
+// (Windows emboldens by its own rules, which scale.)
+void KeepBoldWhenScaled() {
+#ifndef Q_OS_WIN
+    if (qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
+        return;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->devicePixelRatio() != 1.0) {
+            qputenv("QT_MAX_CACHED_GLYPH_SIZE", "1");
+            return;
+        }
+    }
+#endif
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    KeepBoldWhenScaled();
     morvath::InstallQtTranslations(app);
     QGuiApplication::setDesktopFileName(QLatin1String(morvath::site::AppId));
     // One small image, decoded at start-up; the desktop takes the larger
