@@ -11,6 +11,22 @@
 
 namespace {
 
+// GNOME draws no frames for Wayland windows; in its Wayland session the
+// window goes through XWayland, where GNOME frames it as every other
+// program's: its title font, no maximize for a window of fixed size, message
+// boxes centred on the window. Natively, the frame Qt draws in its place
+// offers to maximize, and the message boxes stand apart. Desktops that frame
+// Wayland windows themselves (KDE Plasma, sway) get the window natively.
+// A platform named outright is left as it is.
+void ChoosePlatform() {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
+    if (desktops.contains(QLatin1String("GNOME"), Qt::CaseInsensitive))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 // The Song face has no bold, so FreeType makes one up, widening each glyph
 // by a share of the font's size. On a scaled screen Qt hands it glyphs
 // already scaled, yet the widening is still reckoned from the unscaled size:
@@ -36,6 +52,7 @@ void KeepBoldWhenScaled() {
 } // namespace
 
 int main(int argc, char** argv) {
+    ChoosePlatform();
     QApplication app(argc, argv);
     KeepBoldWhenScaled();
     morvath::InstallQtTranslations(app);

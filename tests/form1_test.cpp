@@ -153,6 +153,7 @@ private slots:
     void typedOutputIsReplaced();
     void overflowIsReportedAndNothingWritten_data();
     void overflowIsReportedAndNothingWritten();
+    void boxStaysOnTheScreen();
     void homePageOpensInTheBrowser();
     void browserFailureIsReported();
     void doubleClickOnTheLinkOpensOnce();
@@ -629,6 +630,7 @@ void Form1Test::overflowIsReportedAndNothingWritten() {
     Type(1, high);
     Type(2, low);
     const QStringList before = AllBoxes();
+    MoveToTheMiddle();
     watch_->Expect(kTimes);
     Click(QStringLiteral("Command1"));
     Click(QStringLiteral("Command2"));
@@ -641,6 +643,7 @@ void Form1Test::overflowIsReportedAndNothingWritten() {
     const bool traditional = QLocale().script() == QLocale::TraditionalChineseScript;
     const QString ok = !chinese ? "OK" : traditional ? "確定" : "确定";
     QCOMPARE(watch_->buttons, QList<QStringList>(kTimes, QStringList{ok}));
+    QVERIFY(CentredOnTheWindow(watch_->offsets, kTimes));
     QCOMPARE(AllBoxes(), before);
     QVERIFY(form_->isVisible());
 
@@ -683,6 +686,7 @@ void Form1Test::browserFailureIsReported() {
     Browser browser;
     // A handler that cannot be called: opening the page fails.
     const RouteWebTo route(&browser, "noSuchSlot");
+    MoveToTheMiddle();
     watch_->Expect(1);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*noSuchSlot.*"));
     Click(QStringLiteral("Label20"));
@@ -691,7 +695,21 @@ void Form1Test::browserFailureIsReported() {
     // The address can be selected and copied, by mouse and by keyboard.
     QVERIFY(watch_->interactions.first().testFlag(Qt::TextSelectableByMouse));
     QVERIFY(watch_->interactions.first().testFlag(Qt::TextSelectableByKeyboard));
+    QVERIFY(CentredOnTheWindow(watch_->offsets, 1));
     QVERIFY(form_->isVisible());
+}
+
+// With the window in the screen's bottom right corner, the overflow box,
+// wider than the window, stays on the screen rather than centred past its
+// edge.
+void Form1Test::boxStaysOnTheScreen() {
+    const QRect screen = form_->screen()->availableGeometry();
+    form_->move(screen.bottomRight() - form_->rect().bottomRight());
+    Type(2, QStringLiteral("1e400"));
+    watch_->Expect(1);
+    Click(QStringLiteral("Command1"));
+    QCOMPARE(watch_->offsets.size(), 1);
+    QVERIFY2(watch_->offsets.first().x() < 0, "the box was not kept on the screen");
 }
 
 void Form1Test::doubleClickOnTheLinkOpensOnce() {

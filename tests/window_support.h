@@ -12,9 +12,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <memory>
 
 // The offscreen platform warns each time a dialog is sized; that says
@@ -41,6 +43,9 @@ public:
     QList<QMessageBox::Icon> icons;
     QList<QStringList> buttons;                   // each box's button texts
     QList<Qt::TextInteractionFlags> interactions; // and how its text can be used
+    // Where each box stood once shown: the middle of its frame less the
+    // middle of its window's.
+    QList<QPoint> offsets;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -48,7 +53,8 @@ protected:
         if (event->type() == QEvent::Show && dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             const QString text = box ? box->text() : dialog->windowTitle();
-            if (expected_ > 0) {
+            const bool expected = expected_ > 0;
+            if (expected) {
                 --expected_;
                 seen << text;
                 icons << (box ? box->icon() : QMessageBox::NoIcon);
@@ -61,9 +67,14 @@ protected:
             } else {
                 unexpected << text;
             }
-            QTimer::singleShot(0, dialog, [d = QPointer<QDialog>(dialog)] {
-                if (d)
-                    d->reject();
+            // Once the dialog has placed itself, which it does after this.
+            QTimer::singleShot(0, dialog, [this, expected, d = QPointer<QDialog>(dialog)] {
+                if (!d)
+                    return;
+                if (expected && d->parentWidget() != nullptr)
+                    offsets << d->frameGeometry().center() -
+                                   d->parentWidget()->window()->frameGeometry().center();
+                d->reject();
             });
         }
         return QObject::eventFilter(watched, event);
@@ -72,6 +83,22 @@ protected:
 private:
     int expected_ = 0;
 };
+
+// Whether `count` boxes showed, each in the middle of its window (to the
+// pixel that halving an odd size leaves over).
+inline bool CentredOnTheWindow(const QList<QPoint>& offsets, int count) {
+    if (offsets.size() != count) {
+        qWarning("%lld boxes were placed, not %d", static_cast<long long>(offsets.size()), count);
+        return false;
+    }
+    for (const QPoint& offset : offsets) {
+        if (std::abs(offset.x()) > 1 || std::abs(offset.y()) > 1) {
+            qWarning("a box stood %d, %d pixels from the middle of its window", offset.x(), offset.y());
+            return false;
+        }
+    }
+    return true;
+}
 
 // The column the window shows for 15 / 12.3 and for 10 / 8, top row first.
 inline const QStringList k15Over12_3{"15",
@@ -91,6 +118,12 @@ protected:
         form_ = std::make_unique<morvath::Form1>();
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    // The window in the middle of its screen, where a box centred on it has
+    // room on every side.
+    void MoveToTheMiddle() {
+        const QRect screen = form_->screen()->availableGeometry();
+        form_->move(screen.center() - form_->rect().center());
     }
     void CloseWindow() {
         form_.reset();

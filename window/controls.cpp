@@ -6,10 +6,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStyleHints>
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <algorithm>
 #include <utility>
 
 namespace morvath {
@@ -152,6 +155,24 @@ void PriceBox::showTextAsTip(const QString& text) {
     setToolTip(QStringLiteral("<div style=\"color:%1\">%2</div>")
                    .arg(QToolTip::palette().color(QPalette::ToolTipText).name(),
                         Qt::convertFromPlainText(shown, Qt::WhiteSpacePre)));
+}
+
+void CentredMessageBox::showEvent(QShowEvent* event) {
+    QMessageBox::showEvent(event); // takes its size, then a place
+    if (event->spontaneous() || parentWidget() == nullptr)
+        return;
+    // Its frame is taken to be as its window's, drawn by the same desktop;
+    // and it is kept on the screen, as Qt keeps it.
+    const QWidget* window = parentWidget()->window();
+    const QRect outer = window->frameGeometry();
+    const QSize size = this->size() + (outer.size() - window->size());
+    const QRect screen = window->screen()->availableGeometry();
+    const auto place = [](int outerStart, int outerLength, int length, int screenStart, int screenLength) {
+        return std::clamp(outerStart + (outerLength - length) / 2, screenStart,
+                          std::max(screenStart, screenStart + screenLength - length));
+    };
+    move(place(outer.x(), outer.width(), size.width(), screen.x(), screen.width()),
+         place(outer.y(), outer.height(), size.height(), screen.y(), screen.height()));
 }
 
 } // namespace morvath

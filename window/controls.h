@@ -1,9 +1,11 @@
 // The controls that need more than Qt's own: a button that Enter clicks as
-// well as Space, a label that can be clicked, and a box for a price.
+// well as Space, a label that can be clicked, a box for a price, and a
+// message box centred on its window.
 #pragma once
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace morvath {
@@ -58,6 +60,20 @@ private:
     void setSteadyCursor(bool steady);
 
     bool steadyCursor_ = false;
+};
+
+// Qt centres a dialog on its window guessing a frame ten pixels wide where a
+// window manager draws none at the sides (GNOME's, and none at all), so its
+// message boxes stood ten pixels left of the middle. This one stands in the
+// middle of its window, frame and all.
+class CentredMessageBox : public QMessageBox {
+    Q_OBJECT
+
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace morvath

@@ -198,10 +198,10 @@ void Form1::exitProgram() {
 void Form1::openHomePage() {
     if (QDesktopServices::openUrl(QUrl(QLatin1String(site::HomePageAddress))))
         return;
-    QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    QStringLiteral("无法打开网页浏览器。\n请手动访问 ") +
-                        QLatin1String(site::HomePageAddress),
-                    QMessageBox::Ok, this);
+    CentredMessageBox box(QMessageBox::Warning, windowTitle(),
+                          QStringLiteral("无法打开网页浏览器。\n请手动访问 ") +
+                              QLatin1String(site::HomePageAddress),
+                          QMessageBox::Ok, this);
     // So that the address can be copied into a browser by hand.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
@@ -213,8 +213,10 @@ void Form1::calculate(int topBox, Levels levels) {
         column = levels(boxes_[kHighBox]->text().toStdString(), boxes_[kLowBox]->text().toStdString(),
                         prices_, QLocale().decimalPoint().toStdString());
     } catch (const Overflow&) {
-        QMessageBox::critical(this, windowTitle(),
-                              QStringLiteral("溢出：数值超出了可以计算的范围，没有写入任何结果。"));
+        CentredMessageBox(QMessageBox::Critical, windowTitle(),
+                          QStringLiteral("溢出：数值超出了可以计算的范围，没有写入任何结果。"),
+                          QMessageBox::Ok, this)
+            .exec();
         return;
     }
     for (std::size_t row = 0; row < column.size(); ++row) {
