@@ -39,6 +39,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MORVATH_HOME_PAGE_ADDRESS}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-arphic-gbsn00lp | fonts-arphic-uming | fonts-noto-cjk, qt6-qpa-plugins, qt6-translations-l10n")
+# Qt's Wayland platform, for the desktops that frame Wayland windows
+# themselves (KDE Plasma, sway); without it the window goes through XWayland
+# there too, as it does on GNOME.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

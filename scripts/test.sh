@@ -9,7 +9,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils xdotool imagemagick clang libclang-rt-dev
     python3 python3-pefile binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
     locales fonts-wqy-zenhei fonts-droid-fallback
-    xclip dbus-x11 fcitx5 fcitx5-chinese-addons fcitx5-module-fullwidth fcitx5-frontend-qt6)
+    xclip dbus-x11 fcitx5 fcitx5-chinese-addons fcitx5-module-fullwidth fcitx5-frontend-qt6
+    qt6-wayland mutter xwayland sway grim wtype x11-xserver-utils)
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 # The window is tested on a Chinese desktop too.
 ensure_locale zh_CN.UTF-8

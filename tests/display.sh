@@ -94,3 +94,34 @@ settled() {
     }
     wait_for 10 check
 }
+
+# The bold captions, in the Song face's made-up bold, and the box each
+# stands in at 100%, from its place: "NAME WIDTH HEIGHT".
+MORVATH_BOLD_CAPTIONS=("Label1 60 19" "Label17 323 16" "Label20 275 16" "Command4 89 33")
+
+# caption_ink PNG NAME WIDTH HEIGHT SCALE: the darkness of a caption's box in
+# a picture of the client area at that scale, summed over its pixels.
+caption_ink() {
+    local left top
+    read -r left top _ <<<"${MORVATH_PLACES[$2]}"
+    convert "$1" -crop "$(awk -v l="$left" -v t="$top" -v w="$3" -v h="$4" -v s="$5" \
+        'BEGIN {printf "%dx%d+%d+%d", w * s, h * s, l * s, t * s}')" \
+        -colorspace Gray -format '%[fx:(1 - mean) * w * h]' info:
+}
+
+# bold_as_at_100 PNG_AT_100 PNG SCALE: in PNG, the client area at SCALE, each
+# bold caption carries as much ink for its size as at 100%: its weight is the
+# same at every scale. (Bold that lost its weight when scaled shows as a
+# fifth less, regular as two fifths less.)
+bold_as_at_100() {
+    local row name width height one ink ratio
+    for row in "${MORVATH_BOLD_CAPTIONS[@]}"; do
+        read -r name width height <<<"$row"
+        one=$(caption_ink "$1" "$name" "$width" "$height" 1)
+        ink=$(caption_ink "$2" "$name" "$width" "$height" "$3")
+        ratio=$(awk -v i="$ink" -v b="$one" -v s="$3" 'BEGIN {printf "%.2f", i / (b * s * s)}')
+        awk -v r="$ratio" 'BEGIN {exit !(r >= 0.9 && r <= 1.1)}' ||
+            fail "$name at scale $3 has $ratio of its ink at 100%: not as bold"
+        echo "scale $3: $name as bold as at 100% (ink ratio $ratio)"
+    done
+}

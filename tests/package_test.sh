@@ -33,6 +33,7 @@ depends=$(field Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-arphic-gbsn00lp qt6-translations-l10n; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
 
 dpkg-deb -x "$deb" "$work/root"
 for file in usr/bin/morvath \

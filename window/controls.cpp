@@ -171,8 +171,11 @@ void CentredMessageBox::showEvent(QShowEvent* event) {
         return std::clamp(outerStart + (outerLength - length) / 2, screenStart,
                           std::max(screenStart, screenStart + screenLength - length));
     };
-    move(place(outer.x(), outer.width(), size.width(), screen.x(), screen.width()),
-         place(outer.y(), outer.height(), size.height(), screen.y(), screen.height()));
+    // Placed by its client area: a window not shown yet has no frame, and
+    // its position would be taken for the client area's.
+    const QPoint frameTopLeft(place(outer.x(), outer.width(), size.width(), screen.x(), screen.width()),
+                              place(outer.y(), outer.height(), size.height(), screen.y(), screen.height()));
+    setGeometry(QRect(frameTopLeft + (window->geometry().topLeft() - outer.topLeft()), this->size()));
 }
 
 } // namespace morvath

@@ -1,0 +1,260 @@
+#!/usr/bin/env bash
+# The window on Wayland desktops, each a real compositor run headless and
+# the program started as its desktop entry starts it:
+# - GNOME's mutter, where the program goes through XWayland, and GNOME
+#   frames it as any program's;
+# - sway, which, as KDE Plasma's KWin does, draws the frames of Wayland
+#   windows, so that the program runs natively.
+# At 100% and 200% it checks: the client area, to the pixel, against the
+# window on plain X11 at the same scale, drawn at that scale; the window's
+# size, and that it cannot change; that the desktop offers no maximize; the
+# app id or window class by which the desktop finds the entry and its icon;
+# and, at 100%, that the overflow box stands in the middle of the window.
+# Screenshots go to SCREENSHOT_DIR.
+# usage: wayland.sh PROGRAM DESKTOP_FILE PLACES_FILE SCREENSHOT_DIR
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/display.sh"
+in_xvfb "$@"
+program=$(realpath "$1") desktop=$2 shots=$4
+source "$3"
+source "$here/boxes.sh"
+mkdir -p "$shots"
+read -r width height <<<"$MORVATH_WINDOW_SIZE"
+app_id=$(basename "$desktop" .desktop)
+exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -1)
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop" | head -1)
+[ -n "$exec_line" ] && [ -n "$wm_class" ] || fail "$desktop has no Exec or no StartupWMClass"
+x11_display=$DISPLAY
+work=$(mktemp -d)
+chmod 755 "$work"
+
+pids=()
+cleanup() {
+    local p
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# stop PID: ends a process the test started, and waits for it.
+stop() {
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
+# launch ENV...: the program as its desktop entry starts it, with ENV
+# (name=value) in its environment; sets pid.
+launch() {
+    : >"$work/program.log"
+    env "$@" PATH="$(dirname "$program"):$PATH" sh -c "exec $exec_line" >>"$work/program.log" 2>&1 &
+    pid=$!
+    pids+=("$pid")
+}
+
+same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+
+# The window on plain X11 at each scale, focused as a desktop focuses a new
+# window: what every desktop must show in the client area.
+reference() {
+    local scale=$1
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" >>"$work/program.log" 2>&1 &
+    pid=$!
+    pids+=("$pid")
+    shown() { id=$(titled '^Morvath— ' | head -1); [ -n "$id" ] && painted "$id"; }
+    wait_for 10 shown || fail "no window on X11 at scale $scale"
+    xdotool windowfocus "$id"
+    settled "$id" || fail "the window on X11 kept changing"
+    capture -window "$id" "$work/x11@$scale.png"
+    stop "$pid"
+}
+
+# frame_rect ID: "x y width height" of a window with the frame its window
+# manager draws.
+frame_rect() {
+    local x y w h l r t b
+    x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $NF}')
+    y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $NF}')
+    read -r w h < <(window_size "$1" | tr x ' ')
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
+}
+
+# centred WHAT "x y w h" "x y w h": the second rectangle's middle is the
+# first's, to the pixel that halving an odd size leaves over.
+centred() {
+    awk -v what="$1" -v a="$2" -v b="$3" 'BEGIN {
+        split(a, p, " "); split(b, q, " ")
+        dx = (q[1] + q[3] / 2) - (p[1] + p[3] / 2); dy = (q[2] + q[4] / 2) - (p[2] + p[4] / 2)
+        if (dx < -1 || dx > 1 || dy < -1 || dy > 1) {
+            printf "%s stands %d, %d pixels from the middle of the window\n", what, dx, dy > "/dev/stderr"; exit 1
+        }
+    }' || fail "$1 is not centred on the window"
+}
+
+# ---- GNOME: mutter, the program through XWayland ---------------------------
+
+gnome() {
+    local scale=$1 run="$work/gnome-$1" log="$work/mutter-$1.log" xd xa mutter_pid
+    mkdir -m 700 "$run"
+    # GNOME's session bus, which mutter needs, and mutter on it.
+    local bus_pid bus
+    dbus-daemon --session --nofork --print-address=3 3>"$run/bus" >/dev/null 2>&1 &
+    bus_pid=$!
+    pids+=("$bus_pid")
+    bus_up() { bus=$(head -1 "$run/bus" 2>/dev/null); [ -n "$bus" ]; }
+    wait_for 10 bus_up || fail "no D-Bus session for mutter"
+    env -u DISPLAY XDG_RUNTIME_DIR="$run" GSETTINGS_BACKEND=memory DBUS_SESSION_BUS_ADDRESS="$bus" \
+        mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display=morvath-gnome >"$log" 2>&1 &
+    mutter_pid=$!
+    pids+=("$mutter_pid")
+    xwayland_up() {
+        kill -0 "$mutter_pid" 2>/dev/null || { cat "$log" >&2; fail "mutter ended"; }
+        xd=$(grep -o 'public X11 display :[0-9]*' "$log" | grep -o ':[0-9]*' || true)
+        xa=$(ls "$run"/.mutter-Xwaylandauth.* 2>/dev/null | head -1 || true)
+        [ -n "$xd" ] && [ -n "$xa" ] && [ -S "$run/morvath-gnome" ] &&
+            DISPLAY=$xd XAUTHORITY=$xa timeout 5 xwininfo -root >/dev/null 2>&1
+    }
+    wait_for 30 xwayland_up || { cat "$log" >&2; fail "mutter's XWayland did not come up"; }
+    export DISPLAY=$xd XAUTHORITY=$xa
+    # At 200% GNOME's settings daemon tells X11 programs to draw at 192 dpi.
+    [ "$scale" = 1 ] || echo "Xft.dpi: $((96 * scale))" | xrdb -merge
+
+    launch WAYLAND_DISPLAY=morvath-gnome XDG_RUNTIME_DIR="$run" XDG_CURRENT_DESKTOP=GNOME \
+        XDG_SESSION_TYPE=wayland DISPLAY="$xd" XAUTHORITY="$xa"
+    # On XWayland's display, so it is an X11 window.
+    shown() { id=$(titled '^Morvath— ' | head -1); [ -n "$id" ] && painted "$id"; }
+    wait_for 20 shown || fail "GNOME at scale $scale: no window on XWayland (program log: $(cat "$work/program.log"))"
+    settled "$id" || fail "GNOME: the window kept changing"
+    check_fixed_size "$id" $((width * scale)) $((height * scale))
+    local actions
+    actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
+    grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || fail "GNOME did not manage the window: $actions"
+    ! grep -q -E 'MAXIMIZE|RESIZE' <<<"$actions" || fail "GNOME offers to maximize or resize: $actions"
+    xprop -id "$id" WM_CLASS | grep -q "\"$wm_class\"" ||
+        fail "the window's class is $(xprop -id "$id" WM_CLASS), not the entry's $wm_class"
+    capture -window "$id" "$shots/gnome@$scale.png"
+    same_pixels "$shots/gnome@$scale.png" "$work/x11@$scale.png" ||
+        fail "GNOME at scale $scale: the client area differs from X11's"
+    echo "GNOME at scale $scale: XWayland, $((width * scale))x$((height * scale)), fixed size, no maximize," \
+        "class $wm_class, the client area as on X11"
+
+    if [ "$scale" = 1 ]; then
+        enter Text2 1e400
+        at Command1
+        local box
+        box_up() { box=$(titled '^Morvath— ' | grep -vx "$id" | head -1); [ -n "$box" ] && painted "$box"; }
+        wait_for 10 box_up || fail "GNOME: no overflow box"
+        settled "$box" || true
+        capture -window "$box" "$shots/gnome-overflow.png"
+        centred "GNOME's overflow box" "$(frame_rect "$id")" "$(frame_rect "$box")"
+        actions=$(xprop -id "$box" _NET_WM_ALLOWED_ACTIONS)
+        ! grep -q -E 'MAXIMIZE|MINIMIZE' <<<"$actions" || fail "the overflow box offers to maximize or minimize: $actions"
+        xdotool windowfocus "$box" key Return
+        echo "GNOME: the overflow box stands in the middle of the window, without minimize or maximize"
+    fi
+    stop "$pid"
+    stop "$mutter_pid"
+    stop "$bus_pid"
+    export DISPLAY=$x11_display
+    unset XAUTHORITY
+}
+
+# ---- sway: the program natively ----------------------------------------------
+
+# The nodes of sway's tree that are our windows: "x y w h" of each, frame
+# and all, then of its client area; the focused one first.
+sway_windows() {
+    swaymsg -t get_tree | /usr/bin/python3 -c '
+import json, sys
+found = []
+def walk(node):
+    if node.get("app_id") == sys.argv[1]:
+        r, w = node["rect"], node["window_rect"]
+        d = node.get("deco_rect") or {"height": 0}
+        found.append((not node.get("focused"), "%d %d %d %d %d %d %d %d" % (
+            r["x"], r["y"] - d["height"], r["width"], r["height"] + d["height"],
+            r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"])))
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))
+for _, line in sorted(found):
+    print(line)
+' "$app_id"
+}
+
+sway_desktop() {
+    local scale=$1 run log="$work/sway-$1.log" sway_pid as=()
+    run=$(mktemp -d)
+    # sway will not run as root; as root, it runs as nobody.
+    if [ "$(id -u)" = 0 ]; then
+        chown nobody "$run"
+        as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    fi
+    chmod 700 "$run"
+    # A screen of 1280x1024 logical pixels at every scale.
+    printf 'output HEADLESS-1 resolution %s scale %s\nxwayland disable\ndefault_border normal\n' \
+        "$(awk -v s="$scale" 'BEGIN {printf "%dx%d", 1280 * s, 1024 * s}')" "$scale" >"$work/sway.conf"
+    chmod 644 "$work/sway.conf"
+    "${as[@]}" env -i PATH=/usr/bin:/bin HOME="$run" XDG_RUNTIME_DIR="$run" WLR_BACKENDS=headless \
+        WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$work/sway.conf" >"$log" 2>&1 &
+    sway_pid=$!
+    pids+=("$sway_pid")
+    local socket
+    sway_up() {
+        kill -0 "$sway_pid" 2>/dev/null || { cat "$log" >&2; fail "sway ended"; }
+        socket=$(ls "$run"/wayland-? 2>/dev/null | head -1 || true)
+        SWAYSOCK=$(ls "$run"/sway-ipc.*.sock 2>/dev/null | head -1 || true)
+        [ -n "$socket" ] && [ -n "$SWAYSOCK" ] && swaymsg -s "$SWAYSOCK" -t get_version >/dev/null 2>&1
+    }
+    wait_for 20 sway_up || { cat "$log" >&2; fail "sway did not come up"; }
+    export SWAYSOCK XDG_RUNTIME_DIR=$run WAYLAND_DISPLAY=${socket##*/}
+
+    local protocol="$work/protocol-$scale.log" rects
+    launch -u DISPLAY XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$WAYLAND_DISPLAY" \
+        XDG_RUNTIME_DIR="$run" WAYLAND_DEBUG=client
+    mapped() { rects=$(sway_windows | head -1); [ -n "$rects" ]; }
+    wait_for 20 mapped || fail "sway at scale $scale: no window with app id $app_id (program log: $(tail -5 "$work/program.log"))"
+    sleep 1
+    rects=$(sway_windows | head -1)
+    read -r _ _ _ _ cx cy cw ch <<<"$rects"
+    [ "${cw}x$ch" = "${width}x$height" ] || fail "sway at scale $scale: the window is ${cw}x$ch, not ${width}x$height"
+    # The program's side of it, from its Wayland log: the size it may take,
+    # and the frame left to sway (server side: mode 2).
+    cp "$work/program.log" "$protocol"
+    grep -q "set_min_size($width, $height)" "$protocol" && grep -q "set_max_size($width, $height)" "$protocol" ||
+        fail "the window's size is not fixed: $(grep -E 'set_(min|max)_size' "$protocol" | head -2)"
+    grep -q 'zxdg_toplevel_decoration_v1@[0-9]*\.configure(2)' "$protocol" ||
+        fail "the window draws its own frame, maximize button and all"
+    grim -g "$cx,$cy ${cw}x$ch" "$shots/sway@$scale.png"
+    # Drawn at the screen's scale, not enlarged by sway.
+    [ "$scale" = 1 ] || grep -q "set_buffer_scale($scale)" "$protocol" ||
+        fail "sway at scale $scale: the window is not drawn at that scale"
+    same_pixels "$shots/sway@$scale.png" "$work/x11@$scale.png" ||
+        fail "sway at scale $scale: the client area differs from X11's"
+    echo "sway at scale $scale: native, app id $app_id, ${cw}x$ch fixed, framed by sway, the client area as on X11"
+
+    if [ "$scale" = 1 ]; then
+        # Keys only: a headless sway has no pointer to click with. Tab to the
+        # low, Shift+Tab back to Command1, Enter. (The leading Shift_L is
+        # lost to the keymap that wtype brings.)
+        wtype -d 50 -k Shift_L -k Tab -k Tab -k Tab 1e400 -M shift -k Tab -k Tab -k Tab -m shift -k Return
+        box_up() { [ "$(sway_windows | wc -l)" -eq 2 ]; }
+        wait_for 10 box_up || fail "sway: no overflow box"
+        local box
+        box=$(sway_windows | head -1)
+        centred "sway's overflow box" "$(cut -d' ' -f1-4 <<<"$rects")" "$(cut -d' ' -f1-4 <<<"$box")"
+        grim "$shots/sway-overflow.png"
+        echo "sway: the overflow box stands in the middle of the window"
+    fi
+    stop "$pid"
+    stop "$sway_pid"
+    rm -rf "$run"
+    unset SWAYSOCK WAYLAND_DISPLAY XDG_RUNTIME_DIR
+}
+
+for scale in 1 2; do reference "$scale"; done
+gnome 1
+gnome 2
+sway_desktop 1
+sway_desktop 2
