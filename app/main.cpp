@@ -19,10 +19,11 @@ namespace {
 // Wayland windows themselves (KDE Plasma, sway) get the window natively.
 // A platform named outright is left as it is.
 void ChoosePlatform() {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-        qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY"))
         return;
-    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
+    const QStringList desktops =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
     if (desktops.contains(QLatin1String("GNOME"), Qt::CaseInsensitive))
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     KeepBoldWhenScaled();
     morvath::InstallQtTranslations(app);
-    QGuiApplication::setDesktopFileName(QLatin1String(morvath::site::AppId));
+    QGuiApplication::setDesktopFileName(QLatin1String(morvath::site::kAppId));
     // One small image, decoded at start-up; the desktop takes the larger
     // sizes from the installed icon theme. Read as the PNG it is: an icon
     // made from the file's name would first load every image plugin to ask

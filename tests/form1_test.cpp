@@ -174,16 +174,16 @@ private slots:
     void exitEndsTheEventLoop();
 
 private:
-    void Click(const QString& name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
+    void click(const QString& name) { QTest::mouseClick(find(name), Qt::LeftButton); }
     // Through the window, as the windowing system sends it: two presses and
     // releases in quick succession, which Qt turns into a double click.
-    void DoubleClick(QWidget* w, QPoint at) {
+    void doubleClick(QWidget* w, QPoint at) {
         QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {}, w->mapTo(form_.get(), at));
     }
 
     // Runs the event loop with `action` as its first event; what exec()
     // returned, or 99 if the loop was still running after five seconds.
-    static int RunLoopWith(const std::function<void()>& action) {
+    static int runLoopWith(const std::function<void()>& action) {
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
@@ -199,7 +199,7 @@ void Form1Test::initTestCase() {
 }
 
 void Form1Test::init() {
-    OpenWindow();
+    openWindow();
 }
 
 // The desktop the run was meant for (MORVATH_TEST_DESKTOP): a Chinese one
@@ -214,12 +214,12 @@ void Form1Test::desktop() {
         const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
         QVERIFY2(chinese.size() >= 2, qPrintable(chinese.join(", ")));
     }
-    QVERIFY2(IsGbSongFace(QFontInfo(Box(1)->font()).family()),
-             qPrintable(QFontInfo(Box(1)->font()).family()));
+    QVERIFY2(IsGbSongFace(QFontInfo(textBox(1)->font()).family()),
+             qPrintable(QFontInfo(textBox(1)->font()).family()));
 }
 
 void Form1Test::cleanup() {
-    CloseWindow();
+    closeWindow();
 }
 
 // Kind, place and size in pixels (a label's size is its text's), initial
@@ -307,7 +307,7 @@ void Form1Test::layout() {
     QFETCH(qreal, points);
     QFETCH(bool, bold);
     QFETCH(QColor, color);
-    QWidget* w = Find(QString::fromLatin1(QTest::currentDataTag()));
+    QWidget* w = find(QString::fromLatin1(QTest::currentDataTag()));
 
     if (kind == "QLabel") {
         auto* label = qobject_cast<QLabel*>(w);
@@ -374,7 +374,7 @@ void Form1Test::lines() {
     QFETCH(bool, red);
     QFETCH(int, scale);
     const QString name = QString::fromLatin1(QTest::currentDataTag()).section('@', 0, 0);
-    auto* line = Find<Line>(name);
+    auto* line = find<Line>(name);
     QCOMPARE(line->from(), from);
     QCOMPARE(line->to(), to);
     QCOMPARE(line->color(), red ? QColor(255, 0, 0) : form_->palette().color(QPalette::WindowText));
@@ -413,7 +413,7 @@ void Form1Test::window() {
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(flags & Qt::WindowSystemMenuHint);
-    QCOMPARE(Find(QStringLiteral("Label20"))->cursor().shape(), Qt::SizeAllCursor);
+    QCOMPARE(find(QStringLiteral("Label20"))->cursor().shape(), Qt::SizeAllCursor);
     for (const QLabel* label : form_->findChildren<QLabel*>())
         if (label->objectName() != QStringLiteral("Label20"))
             QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
@@ -424,7 +424,7 @@ void Form1Test::window() {
 }
 
 void Form1Test::startsWithFocusOnCommand1() {
-    QCOMPARE(QApplication::focusWidget(), Find(QStringLiteral("Command1")));
+    QCOMPARE(QApplication::focusWidget(), find(QStringLiteral("Command1")));
 }
 
 void Form1Test::tabGoesRoundTheChain() {
@@ -439,9 +439,9 @@ void Form1Test::tabGoesRoundTheChain() {
 }
 
 void Form1Test::spaceOnFreshWindowCalculatesSupport() {
-    Type(3, QStringLiteral("x")); // so that the column visibly changes
+    type(3, QStringLiteral("x")); // so that the column visibly changes
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(Column(3), QStringList(7, QStringLiteral("0")));
+    QCOMPARE(columnTexts(3), QStringList(7, QStringLiteral("0")));
 }
 
 void Form1Test::enterClicksTheFocusedButton_data() {
@@ -452,13 +452,13 @@ void Form1Test::enterClicksTheFocusedButton_data() {
 
 void Form1Test::enterClicksTheFocusedButton() {
     QFETCH(int, key);
-    Type(1, QStringLiteral("10"));
-    Type(2, QStringLiteral("8"));
-    auto* button = Button(2);
+    type(1, QStringLiteral("10"));
+    type(2, QStringLiteral("8"));
+    auto* button = commandButton(2);
     button->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QCOMPARE(Column(10).at(1), QStringLiteral("9.618"));
-    QCOMPARE(Column(3).at(1), QStringLiteral("0")); // the other column untouched
+    QCOMPARE(columnTexts(10).at(1), QStringLiteral("9.618"));
+    QCOMPARE(columnTexts(3).at(1), QStringLiteral("0")); // the other column untouched
 
     // Held down, the key repeats: still one click.
     QSignalSpy clicks(button, &QPushButton::clicked);
@@ -532,18 +532,18 @@ void Form1Test::calculate() {
     QFETCH(QString, low);
     QFETCH(QStringList, support);
     QFETCH(QStringList, resistance);
-    Type(1, high);
-    Type(2, low);
+    type(1, high);
+    type(2, low);
     // click() rather than the mouse: a mouse click would itself move the focus.
-    Button(1)->click();
-    QCOMPARE(Column(3), support);
-    QCOMPARE(Column(10), QStringList(7, QStringLiteral("0")));
-    Button(2)->click();
-    QCOMPARE(Column(10), resistance);
-    QCOMPARE(Column(3), support);
-    QCOMPARE(Box(1)->text(), high);
-    QCOMPARE(Box(2)->text(), low);
-    QCOMPARE(QApplication::focusWidget(), Button(1));
+    commandButton(1)->click();
+    QCOMPARE(columnTexts(3), support);
+    QCOMPARE(columnTexts(10), QStringList(7, QStringLiteral("0")));
+    commandButton(2)->click();
+    QCOMPARE(columnTexts(10), resistance);
+    QCOMPARE(columnTexts(3), support);
+    QCOMPARE(textBox(1)->text(), high);
+    QCOMPARE(textBox(2)->text(), low);
+    QCOMPARE(QApplication::focusWidget(), commandButton(1));
 }
 
 // Prices are written with the separator of the user's locale, and read
@@ -551,49 +551,49 @@ void Form1Test::calculate() {
 void Form1Test::writesTheLocalesDecimalSeparator() {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Type(1, QStringLiteral("10"));
-    Type(2, QStringLiteral("8.5"));
-    Button(1)->click();
-    Button(2)->click();
+    type(1, QStringLiteral("10"));
+    type(2, QStringLiteral("8.5"));
+    commandButton(1)->click();
+    commandButton(2)->click();
     QLocale::setDefault(before);
     const QStringList column{"10", "9,7135", "9,427", "9,25", "9,073", "8,7865", "8,5"};
-    QCOMPARE(Column(3), column);
-    QCOMPARE(Column(10), column);
+    QCOMPARE(columnTexts(3), column);
+    QCOMPARE(columnTexts(10), column);
 }
 
 void Form1Test::writtenBoxShowsTheStart() {
-    Type(1, QStringLiteral("15"));
-    Type(2, QStringLiteral("12.3"));
-    Click(QStringLiteral("Command1"));
-    Click(QStringLiteral("Command2"));
+    type(1, QStringLiteral("15"));
+    type(2, QStringLiteral("12.3"));
+    click(QStringLiteral("Command1"));
+    click(QStringLiteral("Command2"));
     for (int i = 3; i <= 16; ++i) {
-        auto* box = Box(i);
+        auto* box = textBox(i);
         QCOMPARE(box->cursorPosition(), 0);
     }
     // The long price does not fit its box; its first digits must be the ones shown.
-    auto* box = Box(4);
+    auto* box = textBox(4);
     QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
     QVERIFY(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < box->width() / 4);
 }
 
 void Form1Test::clearThenSupport() {
-    Type(1, QStringLiteral("15"));
-    Type(2, QStringLiteral("12.3"));
-    Click(QStringLiteral("Command1"));
-    Click(QStringLiteral("Command3"));
-    QCOMPARE(AllBoxes(), QStringList(16, QString()));
-    Click(QStringLiteral("Command1"));
-    QCOMPARE(Column(3), QStringList(7, QStringLiteral("0")));
-    QCOMPARE(Column(10), QStringList(7, QString()));
+    type(1, QStringLiteral("15"));
+    type(2, QStringLiteral("12.3"));
+    click(QStringLiteral("Command1"));
+    click(QStringLiteral("Command3"));
+    QCOMPARE(allBoxes(), QStringList(16, QString()));
+    click(QStringLiteral("Command1"));
+    QCOMPARE(columnTexts(3), QStringList(7, QStringLiteral("0")));
+    QCOMPARE(columnTexts(10), QStringList(7, QString()));
 }
 
 void Form1Test::typedOutputIsReplaced() {
-    Type(1, QStringLiteral("10"));
-    Type(2, QStringLiteral("8"));
-    Type(13, QStringLiteral("typed"));
-    QCOMPARE(Box(13)->text(), QStringLiteral("typed"));
-    Click(QStringLiteral("Command2"));
-    QCOMPARE(Box(13)->text(), QStringLiteral("9"));
+    type(1, QStringLiteral("10"));
+    type(2, QStringLiteral("8"));
+    type(13, QStringLiteral("typed"));
+    QCOMPARE(textBox(13)->text(), QStringLiteral("typed"));
+    click(QStringLiteral("Command2"));
+    QCOMPARE(textBox(13)->text(), QStringLiteral("9"));
 }
 
 void Form1Test::overflowIsReportedAndNothingWritten_data() {
@@ -625,17 +625,17 @@ void Form1Test::overflowIsReportedAndNothingWritten() {
 #else
     constexpr int kTimes = 1000;
 #endif
-    Type(5, QStringLiteral("mine"));
-    Type(14, QStringLiteral("mine too"));
-    Type(1, high);
-    Type(2, low);
-    const QStringList before = AllBoxes();
-    MoveToTheMiddle();
-    watch_->Expect(kTimes);
-    Click(QStringLiteral("Command1"));
-    Click(QStringLiteral("Command2"));
+    type(5, QStringLiteral("mine"));
+    type(14, QStringLiteral("mine too"));
+    type(1, high);
+    type(2, low);
+    const QStringList before = allBoxes();
+    moveToTheMiddle();
+    watch_->expect(kTimes);
+    click(QStringLiteral("Command1"));
+    click(QStringLiteral("Command2"));
     for (int i = 2; i < kTimes; ++i)
-        Button(1 + i % 2)->click();
+        commandButton(1 + i % 2)->click();
     QCOMPARE(watch_->seen.size(), kTimes);
     QCOMPARE(watch_->seen.filter(QStringLiteral("溢出")).size(), kTimes);
     QCOMPARE(watch_->icons, QList<QMessageBox::Icon>(kTimes, QMessageBox::Critical));
@@ -644,30 +644,30 @@ void Form1Test::overflowIsReportedAndNothingWritten() {
     const QString ok = !chinese ? "OK" : traditional ? "確定" : "确定";
     QCOMPARE(watch_->buttons, QList<QStringList>(kTimes, QStringList{ok}));
     QVERIFY(CentredOnTheWindow(watch_->offsets, kTimes));
-    QCOMPARE(AllBoxes(), before);
+    QCOMPARE(allBoxes(), before);
     QVERIFY(form_->isVisible());
 
-    Type(1, QStringLiteral("10"));
-    Type(2, QStringLiteral("8"));
-    Click(QStringLiteral("Command1"));
-    Click(QStringLiteral("Command2"));
-    QCOMPARE(Column(3), k10Over8);
-    QCOMPARE(Column(10), k10Over8);
+    type(1, QStringLiteral("10"));
+    type(2, QStringLiteral("8"));
+    click(QStringLiteral("Command1"));
+    click(QStringLiteral("Command2"));
+    QCOMPARE(columnTexts(3), k10Over8);
+    QCOMPARE(columnTexts(10), k10Over8);
 }
 
 void Form1Test::homePageOpensInTheBrowser() {
     Browser browser;
     const RouteWebTo route(&browser, "open");
-    Click(QStringLiteral("Label20"));
+    click(QStringLiteral("Label20"));
     QCOMPARE(browser.opened, QList<QUrl>{QUrl(kAddress)});
     QCOMPARE(browser.opened.first().toString(), kAddress);
     QVERIFY(form_->isVisible());
 
     // No other label answers a click, nor the link another button, nor a
     // press on the link that is let go of elsewhere.
-    Click(QStringLiteral("Label21"));
-    Click(QStringLiteral("Label17"));
-    QWidget* link = Find(QStringLiteral("Label20"));
+    click(QStringLiteral("Label21"));
+    click(QStringLiteral("Label17"));
+    QWidget* link = find(QStringLiteral("Label20"));
     const QPoint on = link->mapTo(form_.get(), link->rect().center());
     for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
         QTest::mouseClick(form_->windowHandle(), button, {}, on);
@@ -676,20 +676,20 @@ void Form1Test::homePageOpensInTheBrowser() {
                         link->mapTo(form_.get(), QPoint(link->width() + 5, link->height() / 2)));
     QCOMPARE(browser.opened.size(), 1);
     // And the calculator goes on.
-    Type(1, QStringLiteral("10"));
-    Type(2, QStringLiteral("8"));
-    Click(QStringLiteral("Command1"));
-    QCOMPARE(Column(3).at(6), QStringLiteral("8"));
+    type(1, QStringLiteral("10"));
+    type(2, QStringLiteral("8"));
+    click(QStringLiteral("Command1"));
+    QCOMPARE(columnTexts(3).at(6), QStringLiteral("8"));
 }
 
 void Form1Test::browserFailureIsReported() {
     Browser browser;
     // A handler that cannot be called: opening the page fails.
     const RouteWebTo route(&browser, "noSuchSlot");
-    MoveToTheMiddle();
-    watch_->Expect(1);
+    moveToTheMiddle();
+    watch_->expect(1);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*noSuchSlot.*"));
-    Click(QStringLiteral("Label20"));
+    click(QStringLiteral("Label20"));
     QCOMPARE(watch_->seen.size(), 1);
     QVERIFY(watch_->seen.first().contains(kAddress));
     // The address can be selected and copied, by mouse and by keyboard.
@@ -705,9 +705,9 @@ void Form1Test::browserFailureIsReported() {
 void Form1Test::boxStaysOnTheScreen() {
     const QRect screen = form_->screen()->availableGeometry();
     form_->move(screen.bottomRight() - form_->rect().bottomRight());
-    Type(2, QStringLiteral("1e400"));
-    watch_->Expect(1);
-    Click(QStringLiteral("Command1"));
+    type(2, QStringLiteral("1e400"));
+    watch_->expect(1);
+    click(QStringLiteral("Command1"));
     QCOMPARE(watch_->offsets.size(), 1);
     QVERIFY2(watch_->offsets.first().x() < 0, "the box was not kept on the screen");
 }
@@ -715,8 +715,8 @@ void Form1Test::boxStaysOnTheScreen() {
 void Form1Test::doubleClickOnTheLinkOpensOnce() {
     Browser browser;
     const RouteWebTo route(&browser, "open");
-    QWidget* link = Find(QStringLiteral("Label20"));
-    DoubleClick(link, link->rect().center());
+    QWidget* link = find(QStringLiteral("Label20"));
+    doubleClick(link, link->rect().center());
     QCOMPARE(browser.opened.size(), 1);
     // A click after it is a click again.
     QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
@@ -728,7 +728,7 @@ void Form1Test::doubleClickOnTheLinkOpensOnce() {
 // locale, English otherwise. (The message boxes' buttons: the overflow test.)
 void Form1Test::qtTextsInTheDesktopLanguage() {
     const bool chinese = QLocale().language() == QLocale::Chinese;
-    const std::unique_ptr<QMenu> menu(Box(1)->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(textBox(1)->createStandardContextMenu());
     QStringList texts;
     for (const QAction* action : menu->actions())
         if (!action->isSeparator())
@@ -745,7 +745,7 @@ void Form1Test::qtTextsInTheDesktopLanguage() {
 // Right-click, Copy: the box's menu takes the focus from it, and the
 // selection must still be there for Copy to copy.
 void Form1Test::contextMenuCopiesTheSelection() {
-    QLineEdit* edit = Box(4);
+    QLineEdit* edit = textBox(4);
     edit->setText(QStringLiteral("3220.66044134766"));
     edit->setFocus();
     edit->setSelection(5, 5);
@@ -783,11 +783,11 @@ void Form1Test::boxShowsItsStartWhenLeft_data() {
 void Form1Test::boxShowsItsStartWhenLeft() {
     QFETCH(int, box);
     QFETCH(QString, how);
-    Type(1, QStringLiteral("3245.67"));
-    Type(2, QStringLiteral("3220.66044134766"));
-    Find<QPushButton>(QStringLiteral("Command1"))->click();
-    Find<QPushButton>(QStringLiteral("Command2"))->click();
-    QLineEdit* edit = Box(box);
+    type(1, QStringLiteral("3245.67"));
+    type(2, QStringLiteral("3220.66044134766"));
+    find<QPushButton>(QStringLiteral("Command1"))->click();
+    find<QPushButton>(QStringLiteral("Command2"))->click();
+    QLineEdit* edit = textBox(box);
     // None of these fit their boxes: the end would hide the start.
     QVERIFY(edit->fontMetrics().horizontalAdvance(edit->text()) > edit->width());
 
@@ -799,8 +799,8 @@ void Form1Test::boxShowsItsStartWhenLeft() {
         edit->clear();
         QTest::keyClicks(edit, QStringLiteral("3220.66044134766"));
     } else if (how == "tab") {
-        Box(11)->setFocus();
-        QTest::keyClick(Box(11), Qt::Key_Tab); // Tab selects the whole text
+        textBox(11)->setFocus();
+        QTest::keyClick(textBox(11), Qt::Key_Tab); // Tab selects the whole text
         QCOMPARE(QApplication::focusWidget(), edit);
         QVERIFY(edit->hasSelectedText());
     } else if (how == "select") {
@@ -815,8 +815,8 @@ void Form1Test::boxShowsItsStartWhenLeft() {
     QVERIFY(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() > edit->width() / 2);
 
     if (how == "click")
-        QTest::mouseClick(Find(QStringLiteral("Command3"))->window()->windowHandle(),
-                          Qt::LeftButton, {}, Box(9)->geometry().center());
+        QTest::mouseClick(find(QStringLiteral("Command3"))->window()->windowHandle(),
+                          Qt::LeftButton, {}, textBox(9)->geometry().center());
     else if (how == "end")
         QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
     else
@@ -843,7 +843,7 @@ void Form1Test::tooltipShowsTheWholeText_data() {
 void Form1Test::tooltipShowsTheWholeText() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QLineEdit* edit = Box(6);
+    QLineEdit* edit = textBox(6);
     QCOMPARE(ShownText(edit->toolTip()), QStringLiteral("0"));
     QApplication::clipboard()->setText(text);
     edit->selectAll();
@@ -869,18 +869,18 @@ void Form1Test::tooltipShowsTheWholeText() {
     QToolTip::hideText();
 
     // It follows the text: a calculation, and an empty box has none.
-    Type(1, QStringLiteral("15"));
-    Type(2, QStringLiteral("12.3"));
-    Find<QPushButton>(QStringLiteral("Command1"))->click();
+    type(1, QStringLiteral("15"));
+    type(2, QStringLiteral("12.3"));
+    find<QPushButton>(QStringLiteral("Command1"))->click();
     QCOMPARE(ShownText(edit->toolTip()), k15Over12_3.at(3));
-    Find<QPushButton>(QStringLiteral("Command3"))->click();
+    find<QPushButton>(QStringLiteral("Command3"))->click();
     QCOMPARE(edit->toolTip(), QString());
 }
 
 // The Song face is GB2312's: a traditional character or Hangul pasted into
 // a box is drawn from another face, not as an empty box.
 void Form1Test::boxShowsCharactersBeyondItsFace() {
-    QLineEdit* edit = Box(1);
+    QLineEdit* edit = textBox(1);
     const QString text = QStringLiteral("12.5確한");
     QVERIFY(!QRawFont::fromFont(edit->font()).supportsCharacter(text.at(4))); // not the face's
     QTextLayout layout(text, edit->font());
@@ -918,7 +918,7 @@ void Form1Test::doubleClickSelectsTheNumber() {
     QFETCH(QString, text);
     QFETCH(int, at);
     QFETCH(QString, selected);
-    QLineEdit* edit = Box(3);
+    QLineEdit* edit = textBox(3);
     edit->setText(text);
     edit->setCursorPosition(0);
     // The middle of the character, found where its cursor positions lie.
@@ -929,7 +929,7 @@ void Form1Test::doubleClickSelectsTheNumber() {
     edit->setCursorPosition(0);
     const QPoint point((left + right) / 2, edit->height() / 2);
 
-    DoubleClick(edit, point);
+    doubleClick(edit, point);
     QCOMPARE(edit->selectedText(), selected);
     // A third click selects the whole line, as ever.
     QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, edit->mapTo(form_.get(), point));
@@ -951,7 +951,7 @@ void Form1Test::frameCornersAreClosed() {
     pixmap.fill(Qt::white);
     form_->render(&pixmap);
     const QImage image = pixmap.toImage();
-    const QColor frame = Find<Line>(QStringLiteral("Line1"))->color();
+    const QColor frame = find<Line>(QStringLiteral("Line1"))->color();
     const auto painted = [&](int x, int y) { // a logical pixel, all its device pixels
         for (int dy = 0; dy < scale; ++dy)
             for (int dx = 0; dx < scale; ++dx)
@@ -979,20 +979,20 @@ void Form1Test::accessibleNames() {
         return face ? face->text(QAccessible::Name) : QString();
     };
     for (int i = 1; i <= 16; ++i)
-        QCOMPARE(spoken(Box(i)), names.at(i - 1));
+        QCOMPARE(spoken(textBox(i)), names.at(i - 1));
     for (int i = 1; i <= 4; ++i) {
-        auto* button = Find<QPushButton>(QStringLiteral("Command%1").arg(i));
+        auto* button = find<QPushButton>(QStringLiteral("Command%1").arg(i));
         QCOMPARE(spoken(button), button->text());
     }
 }
 
 void Form1Test::closingTheWindowEndsTheEventLoop() {
-    QCOMPARE(RunLoopWith([this] { form_->close(); }), 0);
+    QCOMPARE(runLoopWith([this] { form_->close(); }), 0);
     QCOMPARE(watch_->seen.size(), 0); // no question asked
 }
 
 void Form1Test::exitEndsTheEventLoop() {
-    QCOMPARE(RunLoopWith([this] { Click(QStringLiteral("Command4")); }), 0);
+    QCOMPARE(runLoopWith([this] { click(QStringLiteral("Command4")); }), 0);
     QCOMPARE(watch_->seen.size(), 0);
 }
 

@@ -57,19 +57,19 @@ private slots:
 
 private:
     // Puts `text` on the clipboard and pastes it over the box's contents.
-    void Paste(int box, const QString& text) {
+    void paste(int box, const QString& text) {
         QApplication::clipboard()->setText(text);
-        Box(box)->selectAll();
-        Box(box)->paste();
+        textBox(box)->selectAll();
+        textBox(box)->paste();
     }
 };
 
 void HostileTest::init() {
-    OpenWindow();
+    openWindow();
 }
 
 void HostileTest::cleanup() {
-    CloseWindow();
+    closeWindow();
 }
 
 void HostileTest::hugePaste_data() {
@@ -94,19 +94,19 @@ void HostileTest::hugePaste() {
     QFETCH(QString, high);
     QFETCH(QString, low);
     QFETCH(QStringList, column);
-    Paste(1, high);
-    Paste(2, low);
-    QCOMPARE(Box(1)->text().size(), high.size()); // nothing cut off
-    QCOMPARE(Box(2)->text().size(), low.size());
+    paste(1, high);
+    paste(2, low);
+    QCOMPARE(textBox(1)->text().size(), high.size()); // nothing cut off
+    QCOMPARE(textBox(2)->text().size(), low.size());
     QElapsedTimer timer;
     timer.start();
-    Button(1)->click();
-    Button(2)->click();
+    commandButton(1)->click();
+    commandButton(2)->click();
     qInfo("both columns from %lld + %lld characters in %lld ms",
           static_cast<long long>(high.size()), static_cast<long long>(low.size()),
           static_cast<long long>(timer.elapsed()));
-    QCOMPARE(Column(3), column);
-    QCOMPARE(Column(10), column);
+    QCOMPARE(columnTexts(3), column);
+    QCOMPARE(columnTexts(10), column);
 }
 
 // Counts the paints a widget gets.
@@ -134,24 +134,24 @@ void HostileTest::hugeTextIdlesQuietly() {
         QTest::qWait(kIdle);
         return count.paints;
     };
-    Box(2)->setFocus();
-    QVERIFY(paintsWhileIdle(Box(2)) >= 2);
+    textBox(2)->setFocus();
+    QVERIFY(paintsWhileIdle(textBox(2)) >= 2);
 
-    Box(1)->setFocus();
-    Paste(1, huge);
-    QCOMPARE(Box(1)->text().size(), huge.size());
-    QCOMPARE(paintsWhileIdle(Box(1)), 0);
+    textBox(1)->setFocus();
+    paste(1, huge);
+    QCOMPARE(textBox(1)->text().size(), huge.size());
+    QCOMPARE(paintsWhileIdle(textBox(1)), 0);
 
-    Box(2)->setFocus();
-    QVERIFY(paintsWhileIdle(Box(2)) >= 2);
-    Box(1)->setFocus();
-    QCOMPARE(paintsWhileIdle(Box(1)), 0);
+    textBox(2)->setFocus();
+    QVERIFY(paintsWhileIdle(textBox(2)) >= 2);
+    textBox(1)->setFocus();
+    QCOMPARE(paintsWhileIdle(textBox(1)), 0);
     // Cut down to a price, it blinks again.
-    Box(1)->setText(QStringLiteral("15"));
-    QVERIFY(paintsWhileIdle(Box(1)) >= 2);
-    Box(2)->setText(QStringLiteral("12.3"));
-    Button(1)->click();
-    QCOMPARE(Column(3), k15Over12_3);
+    textBox(1)->setText(QStringLiteral("15"));
+    QVERIFY(paintsWhileIdle(textBox(1)) >= 2);
+    textBox(2)->setText(QStringLiteral("12.3"));
+    commandButton(1)->click();
+    QCOMPARE(columnTexts(3), k15Over12_3);
 }
 
 void HostileTest::brokenText_data() {
@@ -181,12 +181,12 @@ void HostileTest::brokenText() {
     QFETCH(QString, high);
     QFETCH(QString, low);
     QFETCH(QStringList, column);
-    Paste(1, high);
-    Paste(2, low);
-    Button(1)->click();
-    Button(2)->click();
-    QCOMPARE(Column(3), column);
-    QCOMPARE(Column(10), column);
+    paste(1, high);
+    paste(2, low);
+    commandButton(1)->click();
+    commandButton(2)->click();
+    QCOMPARE(columnTexts(3), column);
+    QCOMPARE(columnTexts(10), column);
 }
 
 void HostileTest::invalidUtf8FromClipboard() {
@@ -195,8 +195,8 @@ void HostileTest::invalidUtf8FromClipboard() {
         auto* data = new QMimeData;
         data->setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
         QApplication::clipboard()->setMimeData(data);
-        Box(box)->selectAll();
-        Box(box)->paste();
+        textBox(box)->selectAll();
+        textBox(box)->paste();
     };
     offer(1, QByteArray("15\xff\xfe\xc0\xb1"
                         "99",
@@ -204,14 +204,14 @@ void HostileTest::invalidUtf8FromClipboard() {
     offer(2, QByteArray("12.3\xed\xa0\x80"
                         "7",
                         8)); // an encoded surrogate
-    Button(1)->click();
-    QCOMPARE(Column(3), k15Over12_3);
+    commandButton(1)->click();
+    QCOMPARE(columnTexts(3), k15Over12_3);
     offer(1, QByteArray("\xff"
                         "15",
                         3));
-    Button(2)->click();
-    QCOMPARE(Column(10).first(), QStringLiteral("0"));
-    QCOMPARE(Column(10).last(), QStringLiteral("12.3"));
+    commandButton(2)->click();
+    QCOMPARE(columnTexts(10).first(), QStringLiteral("0"));
+    QCOMPARE(columnTexts(10).last(), QStringLiteral("12.3"));
 }
 
 // 10,000 rounds of support, resistance and clear. Resident memory must not
@@ -220,11 +220,11 @@ void HostileTest::manyClicksKeepMemoryFlat() {
     // The prices are set, not typed: typing grows each box's undo history,
     // which is the user's to keep, not a leak.
     const auto round = [this] {
-        Box(1)->setText(QStringLiteral("15"));
-        Box(2)->setText(QStringLiteral("12.3"));
-        Button(1)->click();
-        Button(2)->click();
-        Button(3)->click();
+        textBox(1)->setText(QStringLiteral("15"));
+        textBox(2)->setText(QStringLiteral("12.3"));
+        commandButton(1)->click();
+        commandButton(2)->click();
+        commandButton(3)->click();
     };
     for (int i = 0; i < 1000; ++i) // warm up caches and allocator pools
         round();
@@ -238,11 +238,11 @@ void HostileTest::manyClicksKeepMemoryFlat() {
           static_cast<long long>(rssBefore), static_cast<long long>(rssAfter),
           static_cast<long long>(StatusKb("VmHWM")));
     round();
-    QCOMPARE(Column(3), QStringList(7, QString()));
-    Box(1)->setText(QStringLiteral("15"));
-    Box(2)->setText(QStringLiteral("12.3"));
-    Button(1)->click();
-    QCOMPARE(Column(3), k15Over12_3);
+    QCOMPARE(columnTexts(3), QStringList(7, QString()));
+    textBox(1)->setText(QStringLiteral("15"));
+    textBox(2)->setText(QStringLiteral("12.3"));
+    commandButton(1)->click();
+    QCOMPARE(columnTexts(3), k15Over12_3);
     if (UnderAddressSanitizer())
         QSKIP("resident memory is the sanitizer's own here; its leak check stands instead");
     if (rssBefore < 0)

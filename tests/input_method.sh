@@ -110,17 +110,25 @@ windows)
 *) fail "unknown kind $kind" ;;
 esac
 
+# state N: fcitx5-remote's state of the focused input context, N: 0 none
+# (the window's input context has not reached fcitx5), 1 closed, 2 open.
+state() { [ "$(remote)" = "$1" ]; }
 # The input method on, pinyin its current one, and a syllable turned into a
 # character: else a broken set-up would pass for a working one.
 press Text1
+wait_for 10 state 1 || fail "the window's input context did not reach fcitx5 (fcitx5-remote: $(remote))"
 remote -o
-[ "$(remote)" = 2 ] || fail "the input method did not turn on for the window (fcitx5-remote: $(remote))"
+wait_for 10 state 2 || fail "the input method did not turn on for the window (fcitx5-remote: $(remote))"
 [ "$(remote -n)" = pinyin ] || fail "the current input method is $(remote -n), not pinyin"
 xdotool type --delay 60 jia
 sleep 0.5
 xdotool type 1
-[ "$(focused_text)" = 加 ] || fail "pinyin did not turn jia into 加: the box holds '$(focused_text)'"
-echo "pinyin is on: jia 1 gives 加"
+# The first candidate: 加 or 家, by the dictionary's version.
+han=$(focused_text)
+/usr/bin/python3 -c 'import sys, unicodedata
+sys.exit(not (len(sys.argv[1]) == 1 and unicodedata.name(sys.argv[1], "").startswith("CJK UNIFIED")))' "$han" ||
+    fail "pinyin did not turn jia into a character: the box holds '$han'"
+echo "pinyin is on: jia 1 gives $han"
 
 # typed KEYS...: into the focused box, each argument typed, or pressed when
 # it is a key's name in braces ({BackSpace}).
@@ -162,7 +170,7 @@ columns() {
 # The plain-ASCII prices, with the input method closed.
 press Text1
 remote -c
-[ "$(remote)" = 1 ] || fail "the input method did not close"
+wait_for 10 state 1 || fail "the input method did not close"
 declare -A plain
 for pair in "15 12.3" "15.5 12.3" "15 0.5"; do
     read -r high low <<<"$pair"
@@ -175,7 +183,7 @@ done
     fail "15 and 12.3 in plain ASCII gave $(tr '\n' ' ' <<<"${plain[15 12.3]}")"
 press Text1
 remote -o
-[ "$(remote)" = 2 ] || fail "the input method did not turn on again"
+wait_for 10 state 2 || fail "the input method did not turn on again"
 
 # case NAME PLAIN_PAIR HIGH_ARRIVED HIGH_HOW... -- LOW_ARRIVED LOW_HOW...
 cases=0

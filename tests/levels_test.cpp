@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -133,66 +133,64 @@ INSTANTIATE_TEST_SUITE_P(
 // the other marks it puts in for ASCII ones end a number.
 INSTANTIATE_TEST_SUITE_P(
     ChinesePunctuation, ReadNumberTable,
-    testing::Values(
-        ReadCase{"full_stop",
-                 "12\xE3\x80\x82"
-                 "3",
-                 12.3},
-        ReadCase{"full_stop_leading",
-                 "\xE3\x80\x82"
-                 "5",
-                 0.5},
-        ReadCase{"full_stop_trailing", "12\xE3\x80\x82", 12.0},
-        ReadCase{"full_stop_with_full_width_digits",
-                 "\xEF\xBC\x91\xEF\xBC\x92\xE3\x80\x82\xEF\xBC\x93", 12.3},
-        ReadCase{"half_width_full_stop",
-                 "12\xEF\xBD\xA1"
-                 "3",
-                 12.3},
-        ReadCase{"full_stop_after_minus",
-                 "-\xE3\x80\x82"
-                 "25",
-                 -0.25},
-        ReadCase{"full_stop_before_exponent",
-                 "1\xE3\x80\x82"
-                 "5e2",
-                 150.0},
-        ReadCase{"second_full_stop_ends",
-                 "1\xE3\x80\x82"
-                 "2\xE3\x80\x82"
-                 "3",
-                 1.2},
-        ReadCase{"full_stop_after_period_ends",
-                 "1.2\xE3\x80\x82"
-                 "3",
-                 1.2},
-        ReadCase{"period_after_full_stop_ends",
-                 "1\xE3\x80\x82"
-                 "2.3",
-                 1.2},
-        ReadCase{"lone_full_stop", "\xE3\x80\x82", 0.0},
-        ReadCase{"enumeration_comma_ends",
-                 "12\xE3\x80\x81"
-                 "5",
-                 12.0}, // 、
-        ReadCase{"middle_dot_ends",
-                 "12\xC2\xB7"
-                 "5",
-                 12.0}, // ·
-        ReadCase{"full_width_colon_ends",
-                 "12\xEF\xBC\x9A"
-                 "30",
-                 12.0}, // ：
-        ReadCase{"yuan_sign_after",
-                 "12.3\xEF\xBF\xA5", 12.3}, // ￥
-        ReadCase{"yuan_sign_before_is_no_number",
-                 "\xEF\xBF\xA5"
-                 "12.3",
-                 0.0},
-        ReadCase{"ideographic_full_stop_in_hex",
-                 "&H1\xE3\x80\x82"
-                 "8",
-                 1.0}));
+    testing::Values(ReadCase{"full_stop",
+                             "12\xE3\x80\x82"
+                             "3",
+                             12.3},
+                    ReadCase{"full_stop_leading",
+                             "\xE3\x80\x82"
+                             "5",
+                             0.5},
+                    ReadCase{"full_stop_trailing", "12\xE3\x80\x82", 12.0},
+                    ReadCase{"full_stop_with_full_width_digits",
+                             "\xEF\xBC\x91\xEF\xBC\x92\xE3\x80\x82\xEF\xBC\x93", 12.3},
+                    ReadCase{"half_width_full_stop",
+                             "12\xEF\xBD\xA1"
+                             "3",
+                             12.3},
+                    ReadCase{"full_stop_after_minus",
+                             "-\xE3\x80\x82"
+                             "25",
+                             -0.25},
+                    ReadCase{"full_stop_before_exponent",
+                             "1\xE3\x80\x82"
+                             "5e2",
+                             150.0},
+                    ReadCase{"second_full_stop_ends",
+                             "1\xE3\x80\x82"
+                             "2\xE3\x80\x82"
+                             "3",
+                             1.2},
+                    ReadCase{"full_stop_after_period_ends",
+                             "1.2\xE3\x80\x82"
+                             "3",
+                             1.2},
+                    ReadCase{"period_after_full_stop_ends",
+                             "1\xE3\x80\x82"
+                             "2.3",
+                             1.2},
+                    ReadCase{"lone_full_stop", "\xE3\x80\x82", 0.0},
+                    ReadCase{"enumeration_comma_ends",
+                             "12\xE3\x80\x81"
+                             "5",
+                             12.0}, // 、
+                    ReadCase{"middle_dot_ends",
+                             "12\xC2\xB7"
+                             "5",
+                             12.0}, // ·
+                    ReadCase{"full_width_colon_ends",
+                             "12\xEF\xBC\x9A"
+                             "30",
+                             12.0},                                        // ：
+                    ReadCase{"yuan_sign_after", "12.3\xEF\xBF\xA5", 12.3}, // ￥
+                    ReadCase{"yuan_sign_before_is_no_number",
+                             "\xEF\xBF\xA5"
+                             "12.3",
+                             0.0},
+                    ReadCase{"ideographic_full_stop_in_hex",
+                             "&H1\xE3\x80\x82"
+                             "8",
+                             1.0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Radix, ReadNumberTable,
@@ -349,7 +347,6 @@ TEST_P(ColumnTable, ResistanceDigitForDigit) {
               GetParam().resistance);
 }
 
-
 #define SAME(...)                                                                                  \
     LevelColumn{__VA_ARGS__}, LevelColumn {                                                        \
         __VA_ARGS__                                                                                \
@@ -401,17 +398,16 @@ TEST_P(HeldTable, HoldsTheHighAsDoubleAndTheLowAsSingle) {
         HeldPrices held{-1.0, -1.0f};
         levels(c.high, c.low, held, ".");
         EXPECT_EQ(Bits(held.HighPrice), Bits(c.heldHigh));
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(held.LowPrice), std::bit_cast<std::uint32_t>(c.heldLow));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(held.LowPrice),
+                  std::bit_cast<std::uint32_t>(c.heldLow));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Held, HeldTable,
-                         testing::Values(HeldCase{"15", "12.3", 15.0, 12.3f},
-                                         HeldCase{"1", "6.22", 1.0, 6.22f},
-                                         HeldCase{"", "", 0.0, 0.0f},
-                                         HeldCase{"-5", "-12.75", -5.0, -12.75f},
-                                         HeldCase{"0.1", "0.1", 0.1, 0.1f},
-                                         HeldCase{"1e15", "3.4e38", 1e15, 3.4e38f}));
+INSTANTIATE_TEST_SUITE_P(
+    Held, HeldTable,
+    testing::Values(HeldCase{"15", "12.3", 15.0, 12.3f}, HeldCase{"1", "6.22", 1.0, 6.22f},
+                    HeldCase{"", "", 0.0, 0.0f}, HeldCase{"-5", "-12.75", -5.0, -12.75f},
+                    HeldCase{"0.1", "0.1", 0.1, 0.1f}, HeldCase{"1e15", "3.4e38", 1e15, 3.4e38f}));
 
 #undef SAME
 

@@ -5,7 +5,8 @@
 #   frames it as any program's;
 # - sway, which, as KDE Plasma's KWin does, draws the frames of Wayland
 #   windows, so that the program runs natively.
-# At 100% and 200% it checks: the client area, to the pixel, against the
+# At 100% and 200% (on sway also at 150%, where Qt speaks the fractional
+# scale protocol) it checks: the client area, to the pixel, against the
 # window on plain X11 at the same scale, drawn at that scale; the window's
 # size, and that it cannot change; that the desktop offers no maximize; the
 # app id or window class by which the desktop finds the entry and its icon;
@@ -25,7 +26,7 @@ app_id=$(basename "$desktop" .desktop)
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -1)
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop" | head -1)
 [ -n "$exec_line" ] && [ -n "$wm_class" ] || fail "$desktop has no Exec or no StartupWMClass"
-x11_display=$DISPLAY
+x11_display=$DISPLAY x11_auth=${XAUTHORITY:-}
 work=$(mktemp -d)
 chmod 755 "$work"
 
@@ -62,7 +63,7 @@ reference() {
     pid=$!
     pids+=("$pid")
     shown() { id=$(titled '^Morvath— ' | head -1); [ -n "$id" ] && painted "$id"; }
-    wait_for 10 shown || fail "no window on X11 at scale $scale"
+    wait_for 10 shown || fail "no window on X11 at scale $scale: $(tail -5 "$work/program.log")"
     xdotool windowfocus "$id"
     settled "$id" || fail "the window on X11 kept changing"
     capture -window "$id" "$work/x11@$scale.png"
@@ -122,8 +123,16 @@ gnome() {
 
     launch WAYLAND_DISPLAY=morvath-gnome XDG_RUNTIME_DIR="$run" XDG_CURRENT_DESKTOP=GNOME \
         XDG_SESSION_TYPE=wayland DISPLAY="$xd" XAUTHORITY="$xa"
-    # On XWayland's display, so it is an X11 window.
-    shown() { id=$(titled '^Morvath— ' | head -1); [ -n "$id" ] && painted "$id"; }
+    # On XWayland's display, so it is an X11 window. (Found by its class as
+    # well as its title: GNOME 48 draws each frame in a window of its own,
+    # titled as the window it frames.)
+    ours() {
+        local w
+        for w in $(xdotool search --onlyvisible --classname "^$wm_class\$" 2>/dev/null || true); do
+            [[ "$(xdotool getwindowname "$w" 2>/dev/null)" == "Morvath— "* ]] && echo "$w"
+        done
+    }
+    shown() { id=$(ours | head -1); [ -n "$id" ] && painted "$id"; }
     wait_for 20 shown || fail "GNOME at scale $scale: no window on XWayland (program log: $(cat "$work/program.log"))"
     settled "$id" || fail "GNOME: the window kept changing"
     check_fixed_size "$id" $((width * scale)) $((height * scale))
@@ -143,7 +152,7 @@ gnome() {
         enter Text2 1e400
         at Command1
         local box
-        box_up() { box=$(titled '^Morvath— ' | grep -vx "$id" | head -1); [ -n "$box" ] && painted "$box"; }
+        box_up() { box=$(ours | grep -vx "$id" | head -1); [ -n "$box" ] && painted "$box"; }
         wait_for 10 box_up || fail "GNOME: no overflow box"
         settled "$box" || true
         capture -window "$box" "$shots/gnome-overflow.png"
@@ -156,8 +165,7 @@ gnome() {
     stop "$pid"
     stop "$mutter_pid"
     stop "$bus_pid"
-    export DISPLAY=$x11_display
-    unset XAUTHORITY
+    export DISPLAY=$x11_display XAUTHORITY=$x11_auth
 }
 
 # ---- sway: the program natively ----------------------------------------------
@@ -224,12 +232,15 @@ sway_desktop() {
     cp "$work/program.log" "$protocol"
     grep -q "set_min_size($width, $height)" "$protocol" && grep -q "set_max_size($width, $height)" "$protocol" ||
         fail "the window's size is not fixed: $(grep -E 'set_(min|max)_size' "$protocol" | head -2)"
-    grep -q 'zxdg_toplevel_decoration_v1@[0-9]*\.configure(2)' "$protocol" ||
+    grep -q 'zxdg_toplevel_decoration_v1[@#][0-9]*\.configure(2)' "$protocol" ||
         fail "the window draws its own frame, maximize button and all"
     grim -g "$cx,$cy ${cw}x$ch" "$shots/sway@$scale.png"
-    # Drawn at the screen's scale, not enlarged by sway.
-    [ "$scale" = 1 ] || grep -q "set_buffer_scale($scale)" "$protocol" ||
-        fail "sway at scale $scale: the window is not drawn at that scale"
+    # Drawn at the screen's scale, into a buffer of that many pixels, not
+    # enlarged by sway.
+    local pixels
+    pixels=$(awk -v w="$width" -v h="$height" -v s="$scale" 'BEGIN {printf "%d, %d", w * s + 0.5, h * s + 0.5}')
+    grep -q -E "create_buffer\(new id [^,]*, [0-9]+, $pixels," "$protocol" ||
+        fail "sway at scale $scale: the window is not drawn at that scale (no buffer of $pixels pixels)"
     same_pixels "$shots/sway@$scale.png" "$work/x11@$scale.png" ||
         fail "sway at scale $scale: the client area differs from X11's"
     echo "sway at scale $scale: native, app id $app_id, ${cw}x$ch fixed, framed by sway, the client area as on X11"
@@ -258,3 +269,11 @@ gnome 1
 gnome 2
 sway_desktop 1
 sway_desktop 2
+# 150%: Qt 6.5 and later draw at the fractional scale the compositor asks
+# for; Qt 6.4 knows no such protocol, and draws at 200% for sway to shrink.
+if grep -q 'bind(.*"wp_fractional_scale_manager_v1"' "$work/protocol-1.log"; then
+    reference 1.5
+    sway_desktop 1.5
+else
+    echo "sway at scale 1.5: not tried, this Qt does not speak the fractional scale protocol"
+fi

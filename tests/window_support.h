@@ -31,13 +31,13 @@ inline void QuietOffscreenSizeHints() {
 }
 
 // Closes every dialog the moment it shows. Those a test announced with
-// Expect() are recorded; any other is recorded as unexpected, which the
+// expect() are recorded; any other is recorded as unexpected, which the
 // test's cleanup turns into a failure.
 class ModalWatch : public QObject {
 public:
     ModalWatch() { qApp->installEventFilter(this); }
     ~ModalWatch() override { qApp->removeEventFilter(this); }
-    void Expect(int count) { expected_ += count; }
+    void expect(int count) { expected_ += count; }
 
     QStringList seen, unexpected;
     QList<QMessageBox::Icon> icons;
@@ -93,7 +93,8 @@ inline bool CentredOnTheWindow(const QList<QPoint>& offsets, int count) {
     }
     for (const QPoint& offset : offsets) {
         if (std::abs(offset.x()) > 1 || std::abs(offset.y()) > 1) {
-            qWarning("a box stood %d, %d pixels from the middle of its window", offset.x(), offset.y());
+            qWarning("a box stood %d, %d pixels from the middle of its window", offset.x(),
+                     offset.y());
             return false;
         }
     }
@@ -113,7 +114,7 @@ inline const QStringList k10Over8{"10", "9.618", "9.236", "9", "8.764", "8.382",
 // A fresh window for each test, reached through its controls' names.
 class WindowTest : public QObject {
 protected:
-    void OpenWindow() {
+    void openWindow() {
         watch_ = std::make_unique<ModalWatch>();
         form_ = std::make_unique<morvath::Form1>();
         form_->show();
@@ -121,46 +122,46 @@ protected:
     }
     // The window in the middle of its screen, where a box centred on it has
     // room on every side.
-    void MoveToTheMiddle() {
+    void moveToTheMiddle() {
         const QRect screen = form_->screen()->availableGeometry();
         form_->move(screen.center() - form_->rect().center());
     }
-    void CloseWindow() {
+    void closeWindow() {
         form_.reset();
         QVERIFY2(watch_->unexpected.isEmpty(),
                  qPrintable("unexpected dialog: " + watch_->unexpected.join(" | ")));
         watch_.reset();
     }
 
-    template <typename T = QWidget> T* Find(const QString& name) const {
+    template <typename T = QWidget> T* find(const QString& name) const {
         auto* w = form_->findChild<T*>(name);
         if (!w)
             qFatal("no control %s", qPrintable(name));
         return w;
     }
-    QLineEdit* Box(int number) const {
-        return Find<QLineEdit>(QStringLiteral("Text%1").arg(number));
+    QLineEdit* textBox(int number) const {
+        return find<QLineEdit>(QStringLiteral("Text%1").arg(number));
     }
-    QPushButton* Button(int number) const {
-        return Find<QPushButton>(QStringLiteral("Command%1").arg(number));
+    QPushButton* commandButton(int number) const {
+        return find<QPushButton>(QStringLiteral("Command%1").arg(number));
     }
     // The texts of seven boxes from `first` down.
-    QStringList Column(int first) const {
+    QStringList columnTexts(int first) const {
         QStringList out;
         for (int i = first; i < first + 7; ++i)
-            out << Box(i)->text();
+            out << textBox(i)->text();
         return out;
     }
-    QStringList AllBoxes() const {
+    QStringList allBoxes() const {
         QStringList out;
         for (int i = 1; i <= 16; ++i)
-            out << Box(i)->text();
+            out << textBox(i)->text();
         return out;
     }
     // Replaces a box's text as the user would: keys for plain text, an input
     // method's commit for the rest (full-width forms come that way).
-    void Type(int number, const QString& text) {
-        QLineEdit* edit = Box(number);
+    void type(int number, const QString& text) {
+        QLineEdit* edit = textBox(number);
         edit->selectAll();
         bool plain = true;
         for (QChar c : text)

@@ -167,15 +167,18 @@ void CentredMessageBox::showEvent(QShowEvent* event) {
     const QRect outer = window->frameGeometry();
     const QSize size = this->size() + (outer.size() - window->size());
     const QRect screen = window->screen()->availableGeometry();
-    const auto place = [](int outerStart, int outerLength, int length, int screenStart, int screenLength) {
+    const auto place = [](int outerStart, int outerLength, int length, int screenStart,
+                          int screenLength) {
         return std::clamp(outerStart + (outerLength - length) / 2, screenStart,
                           std::max(screenStart, screenStart + screenLength - length));
     };
     // Placed by its client area: a window not shown yet has no frame, and
     // its position would be taken for the client area's.
-    const QPoint frameTopLeft(place(outer.x(), outer.width(), size.width(), screen.x(), screen.width()),
-                              place(outer.y(), outer.height(), size.height(), screen.y(), screen.height()));
-    setGeometry(QRect(frameTopLeft + (window->geometry().topLeft() - outer.topLeft()), this->size()));
+    const QPoint frameTopLeft(
+        place(outer.x(), outer.width(), size.width(), screen.x(), screen.width()),
+        place(outer.y(), outer.height(), size.height(), screen.y(), screen.height()));
+    setGeometry(
+        QRect(frameTopLeft + (window->geometry().topLeft() - outer.topLeft()), this->size()));
 }
 
 } // namespace morvath

@@ -210,8 +210,9 @@ void Form1::openHomePage() {
 void Form1::calculate(int topBox, Levels levels) {
     LevelColumn column;
     try {
-        column = levels(boxes_[kHighBox]->text().toStdString(), boxes_[kLowBox]->text().toStdString(),
-                        prices_, QLocale().decimalPoint().toStdString());
+        column =
+            levels(boxes_[kHighBox]->text().toStdString(), boxes_[kLowBox]->text().toStdString(),
+                   prices_, QLocale().decimalPoint().toStdString());
     } catch (const Overflow&) {
         CentredMessageBox(QMessageBox::Critical, windowTitle(),
                           QStringLiteral("溢出：数值超出了可以计算的范围，没有写入任何结果。"),

@@ -45,7 +45,8 @@ int wmain(int argc, wchar_t** argv) {
     HANDLE token = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY | TOKEN_DUPLICATE | TOKEN_ASSIGN_PRIMARY,
                           &token)) {
-        std::fprintf(stderr, "token: cannot open the process's token (error %lu)\n", GetLastError());
+        std::fprintf(stderr, "token: cannot open the process's token (error %lu)\n",
+                     GetLastError());
         return 101;
     }
     HANDLE use = token;
@@ -60,7 +61,8 @@ int wmain(int argc, wchar_t** argv) {
         use = linked.LinkedToken;
     }
     HANDLE primary = nullptr;
-    if (!DuplicateTokenEx(use, MAXIMUM_ALLOWED, nullptr, SecurityImpersonation, TokenPrimary, &primary)) {
+    if (!DuplicateTokenEx(use, MAXIMUM_ALLOWED, nullptr, SecurityImpersonation, TokenPrimary,
+                          &primary)) {
         std::fprintf(stderr, "token: cannot use the token (error %lu)\n", GetLastError());
         return 103;
     }
@@ -72,8 +74,8 @@ int wmain(int argc, wchar_t** argv) {
     startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     PROCESS_INFORMATION process{};
-    if (!CreateProcessAsUserW(primary, nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                              &startup, &process)) {
+    if (!CreateProcessAsUserW(primary, nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                              nullptr, &startup, &process)) {
         std::fprintf(stderr, "token: cannot start it (error %lu)\n", GetLastError());
         return 104;
     }

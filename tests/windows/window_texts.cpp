@@ -25,9 +25,10 @@ std::wstring TextOf(HWND window) {
 void Print(const wchar_t* kind, HWND window) {
     wchar_t className[256] = {};
     GetClassNameW(window, className, static_cast<int>(std::size(className)));
-    const std::wstring line = std::wstring(kind) + L"\t" + className + L"\t" + TextOf(window) + L"\n";
-    const int size = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), nullptr,
-                                         0, nullptr, nullptr);
+    const std::wstring line =
+        std::wstring(kind) + L"\t" + className + L"\t" + TextOf(window) + L"\n";
+    const int size = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()),
+                                         nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), utf8.data(), size,
                         nullptr, nullptr);
