@@ -83,9 +83,9 @@ void HostileTest::hugePaste_data() {
         << k15Over12_3;
     QTest::newRow("100,000 digits")
         << "15." + QString(100000, '0') << "12.3" + QString(100000, '0') << k15Over12_3;
-    QTest::newRow("100,000 digit mantissa, exponent back")
-        << "1" + QString(100000, '0') + "e-99999"
-        << "8" + QString(100000, '0') + "E-100000" << k10Over8;
+    const QString longHigh = "1" + QString(100000, '0') + "e-99999";
+    const QString longLow = "8" + QString(100000, '0') + "E-100000";
+    QTest::newRow("100,000 digit mantissa, exponent back") << longHigh << longLow << k10Over8;
     QTest::newRow("1 MB number rounding up")
         << "9." + QString(1024 * 1024, '9') << "7.9" + QString(1024 * 1024, '9') << k10Over8;
 }
@@ -167,9 +167,9 @@ void HostileTest::brokenText_data() {
     QTest::newRow("NUL first") << QString(nul) + "15" << QString(nul) << QStringList(7, "0");
     QTest::newRow("lone surrogates")
         << QString("15") + loneHigh + "9" << QString("12.3") + loneLow << k15Over12_3;
-    QTest::newRow("surrogate before")
-        << QString(loneLow) + "10"
-        << "8" << QStringList{"0", "1.528", "3.056", "4", "4.944", "6.472", "8"};
+    const QStringList fromZero{"0", "1.528", "3.056", "4", "4.944", "6.472", "8"};
+    const QString eight = QStringLiteral("8");
+    QTest::newRow("surrogate before") << QString(loneLow) + "10" << eight << fromZero;
     QTest::newRow("right-to-left mark after") << "15" + rtl << "12.3" + rtl << k15Over12_3;
     QTest::newRow("right-to-left mark before is no number")
         << rtl + "10" << rtl + "8" << QStringList(7, "0");
