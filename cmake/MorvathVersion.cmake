@@ -17,7 +17,10 @@ function(morvath_display_version version out_var)
     endif()
 endfunction()
 
-morvath_display_version("${PROJECT_VERSION}" MORVATH_DISPLAY_VERSION)
+# (Included as a script by the tests, where there is no project.)
+if(PROJECT_VERSION)
+    morvath_display_version("${PROJECT_VERSION}" MORVATH_DISPLAY_VERSION)
+endif()
 
 # The release's date, for the AppStream metainfo: the day the build is
 # configured, or SOURCE_DATE_EPOCH's where a reproducible build sets it.
