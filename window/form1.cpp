@@ -22,10 +22,6 @@ namespace {
 
 using namespace layout;
 
-constexpr int Px(int twips) {
-    return twips / kTwipsPerPixel;
-}
-
 QRect PixelRect(const Place& place) {
     return {Px(place.left), Px(place.top), Px(place.width), Px(place.height)};
 }
@@ -89,7 +85,8 @@ void PlaceLabel(QLabel* label, const Place& place) {
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
-    // The title as the maker gave it: the dash runs straight into the host.
+    // The title as the maker gave it: the name, an em dash straight after
+    // it, a blank, then the host.
     setWindowTitle(QStringLiteral("Morvath— ") + QLatin1String(site::HomePageHost));
     // Title, system menu, minimize and close; no maximize, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

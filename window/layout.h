@@ -8,6 +8,12 @@ namespace morvath::layout {
 constexpr int kTwipsPerPixel = 15;
 constexpr int kWidth = 4800, kHeight = 7125;
 
+// Twips in pixels at 96 dpi (Qt scales pixels to the screen). Every place
+// of the layout is a whole number of pixels.
+constexpr int Px(int twips) {
+    return twips / kTwipsPerPixel;
+}
+
 // The fonts the controls take: the window's own 9-point Song, or Song at a
 // size and weight of the control's own.
 enum class Face { Window, Large, MediumBold, Medium, SmallBold };

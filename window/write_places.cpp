@@ -11,10 +11,6 @@ namespace {
 
 using namespace morvath::layout;
 
-constexpr int Px(int twips) {
-    return twips / kTwipsPerPixel;
-}
-
 void Write(std::ofstream& out, const Place& place) {
     out << "    [" << place.name << "]=\"" << Px(place.left) << ' ' << Px(place.top) << ' '
         << Px(place.width) << ' ' << Px(place.height) << "\"\n";

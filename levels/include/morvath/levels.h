@@ -17,8 +17,10 @@ public:
     using std::overflow_error::overflow_error;
 };
 
-// The leading number of a text, read with the period as the only separator;
-// 0 where no number begins the text. Throws Overflow beyond the double range.
+// The leading number of a text, read with the period (or the Chinese full
+// stop) as the only separator; 0 where no number begins the text. Throws
+// Overflow beyond the double range, and for an "&H" or "&O" integer of more
+// than 32 bits.
 double ReadNumber(std::string_view text);
 
 // The shortest text showing the value to 15 (double) or 7 (single)

@@ -35,6 +35,9 @@ private:
     void calculate(int topBox, Levels levels);
 
     std::array<QLineEdit*, 16> boxes_{}; // Text1 .. Text16
+    // The window's HighPrice and LowPrice: the prices of the last
+    // calculation, which each calculation sets and nothing reads back, as
+    // the window has always held them (a clear leaves them as they are).
     HeldPrices prices_;
 };
 
