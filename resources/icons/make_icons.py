@@ -76,26 +76,35 @@ def dib_header(size, bits, colours=0):
     return struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, bits, 0, 0, 0, 0, colours, 0)
 
 
-def paletted(rows):
-    """32x32, 8 bits per pixel, one-bit transparency."""
-    size = len(rows)
-    opaque = lambda px: px[3] >= 128
-    counts = collections.Counter(px[:3] for row in rows for px in row if opaque(px))
+def eight_bits(rows):
+    """Rows of (r, g, b), or None where nothing is drawn, as 8 bits a pixel:
+    the colour table (the 256 most common colours, any other drawn in its
+    nearest) and the pixels, bottom row first, each row padded to 4 bytes."""
+    counts = collections.Counter(p for row in rows for p in row if p is not None)
     palette = [c for c, _ in counts.most_common(256)]
     palette += [(0, 0, 0)] * (256 - len(palette))
     nearest = {}
 
     def index(rgb):
+        if rgb is None:
+            return 0
         if rgb not in nearest:
             nearest[rgb] = min(range(256), key=lambda i: sum((a - b) ** 2 for a, b in zip(rgb, palette[i])))
         return nearest[rgb]
 
     pixels = b""
     for row in reversed(rows):
-        line = bytes(index(px[:3]) if opaque(px) else 0 for px in row)
+        line = bytes(index(p) for p in row)
         pixels += line + b"\0" * (-len(line) % 4)
     table = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
-    return dib_header(size, 8, 256) + table + pixels + and_mask(rows, lambda px: not opaque(px))
+    return table, pixels
+
+
+def paletted(rows):
+    """32x32, 8 bits per pixel, one-bit transparency."""
+    opaque = lambda px: px[3] >= 128
+    table, pixels = eight_bits([[px[:3] if opaque(px) else None for px in row] for row in rows])
+    return dib_header(len(rows), 8, 256) + table + pixels + and_mask(rows, lambda px: not opaque(px))
 
 
 def true_colour(rows):
@@ -143,22 +152,7 @@ def side_picture(scale, out):
             under = canvas[y][x]
             canvas[y][x] = tuple((c * a + u * (255 - a)) // 255 for c, u in zip((r, g, b), under))
     swing.unlink()
-    # 8 bits a pixel: the 256 most common colours, the rest their nearest.
-    counts = collections.Counter(p for row in canvas for p in row)
-    palette = [c for c, _ in counts.most_common(256)]
-    palette += [(0, 0, 0)] * (256 - len(palette))
-    nearest = {}
-
-    def index(rgb):
-        if rgb not in nearest:
-            nearest[rgb] = min(range(256), key=lambda i: sum((a - b) ** 2 for a, b in zip(rgb, palette[i])))
-        return nearest[rgb]
-
-    pixels = b""
-    for row in reversed(canvas):
-        line = bytes(index(p) for p in row)
-        pixels += line + b"\0" * (-len(line) % 4)
-    table = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
+    table, pixels = eight_bits(canvas)
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 8, 0, len(pixels), 3780, 3780, 256, 0)
     offset = 14 + len(info) + len(table)
     head = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
