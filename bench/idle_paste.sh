@@ -12,19 +12,22 @@ name=$2
 shift 2
 
 "$@" >/dev/null 2>&1 &
-started=$!
-trap 'kill $started 2>/dev/null; pkill -x "$name" 2>/dev/null || true' EXIT
+pid=$!
+# Only the process this started ends: under Wine too, the program runs in
+# the process that wine was started as, under the program's name.
+trap 'kill $pid 2>/dev/null || true' EXIT
 shown() {
-    id=$(xdotool search --onlyvisible --name '^Morvath— ' 2>/dev/null | head -1)
+    id=$(titled '^Morvath— ' | head -1)
     [ -n "$id" ] && painted "$id"
 }
 wait_for 60 shown || fail "no window"
-pid=$(pgrep -n -x "$name") || fail "no process named $name"
+named() { [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = "$name" ]; }
+wait_for 10 named || fail "process $pid is $(cat "/proc/$pid/comm" 2>/dev/null), not $name"
 
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 rss() { awk '/^VmRSS:/ {print $2}' "/proc/$pid/status"; }
 # Quiet: its ticks no longer move over a second.
-settled() {
+quiet() {
     local before
     before=$(ticks)
     sleep 1
@@ -32,13 +35,13 @@ settled() {
 }
 
 xdotool mousemove --window "$id" $(centre Text1) click 1
-wait_for 30 settled || true
+wait_for 30 quiet || true
 empty=$(rss)
 head -c 1048576 /dev/zero | tr '\0' '7' | xclip -selection clipboard
 xdotool key --clearmodifiers ctrl+v
 # The paste is in once the box has been drawn with it and nothing moves (a
 # cursor that keeps blinking keeps it moving: then twenty seconds on).
-wait_for 20 settled || true
+wait_for 20 quiet || true
 first=$(ticks)
 sleep 10
 last=$(ticks)

@@ -11,8 +11,7 @@ probe=$4
 places=$5
 version=$6
 here=$(cd "$(dirname "$0")" && pwd)
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$here/display.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
