@@ -161,6 +161,7 @@ private slots:
     void contextMenuCopiesTheSelection();
     void boxShowsItsStartWhenLeft_data();
     void boxShowsItsStartWhenLeft();
+    void windowSwitchLeavesTheBoxAsItWas();
     void tooltipShowsTheWholeText_data();
     void tooltipShowsTheWholeText();
     void boxShowsCharactersBeyondItsFace();
@@ -825,6 +826,31 @@ void Form1Test::boxShowsItsStartWhenLeft() {
     QCOMPARE(edit->cursorPosition(), 0);
     QVERIFY(!edit->hasSelectedText());
     QVERIFY(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < edit->width() / 4);
+}
+
+// Another window activated and this one again, as with Alt+Tab: the box
+// keeps its selection and its cursor, at the end of the price, in view.
+void Form1Test::windowSwitchLeavesTheBoxAsItWas() {
+    QLineEdit* edit = textBox(4);
+    edit->setText(QStringLiteral("3220.66044134766"));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    edit->setSelection(edit->text().size(), -5); // "34766", the cursor at its start
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!edit->hasFocus());
+    QCOMPARE(edit->selectedText(), QStringLiteral("34766"));
+
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), QStringLiteral("34766"));
+    QCOMPARE(edit->cursorPosition(), edit->text().size() - 5);
+    const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY(cursor.left() > edit->width() / 2 && cursor.left() < edit->width());
 }
 
 void Form1Test::tooltipShowsTheWholeText_data() {

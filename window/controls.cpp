@@ -111,8 +111,10 @@ void PriceBox::focusInEvent(QFocusEvent* event) {
 void PriceBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // A context menu of the box's own leaves it as it is, or Copy would lose
-    // its selection.
-    if (event->reason() == Qt::PopupFocusReason)
+    // its selection; so does a switch to another window (Alt+Tab, a message
+    // box), after which the trader comes back to the box as it was left,
+    // part of a price selected to copy or the cursor where the typing was.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         return;
     setSteadyCursor(false);
     // A trader reads a price from its first digits: once the box is left,
