@@ -104,7 +104,8 @@ def check_program(binary, version, shown, check):
     check.expect("Translation", translations, ["0x0804 0x04b0"])
     check.expect("icon images", icon_images(binary, check), [(32, 32, 8), (48, 48, 32)])
     # The Windows versions it knows, system-DPI awareness that Windows 7
-    # reads, per-monitor v2 for Windows 10 and 11, and no elevation.
+    # reads, per-monitor v2 for Windows 10 1703 and later (per-monitor on
+    # 1607), and no elevation.
     tree = manifest(binary)
     if tree is None:
         check.failures.append("no manifest")
@@ -115,5 +116,5 @@ def check_program(binary, version, shown, check):
     check.expect("dpiAware", aware.text.strip().lower() if aware is not None else None, "true/pm")
     awareness = tree.find(".//ws2016:dpiAwareness", ASM)
     check.expect("dpiAwareness", awareness.text.strip() if awareness is not None else None,
-                 "PerMonitorV2")
+                 "PerMonitorV2, PerMonitor")
     check.expect("execution level", execution_level(tree), "asInvoker")
