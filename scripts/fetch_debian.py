@@ -1,26 +1,42 @@
 #!/usr/bin/python3
-"""Fetches one file of the Debian archive's pool, pinned by its SHA-256: the
-machine's own Debian mirrors first, then deb.debian.org. For a source
-package's .dsc, the files it names come too, each checked against the hash
-the .dsc gives. Nothing is written out before every hash matches; so the same
-files are used whichever Debian release, and whichever mirror, the machine
-has.
-usage: fetch_debian.py POOL_FOLDER FILE SHA256 OUT_DIR
-  e.g. fetch_debian.py pool/main/q/qt6-base qt6-base_6.4.2+dfsg-10.dsc 1b4b… out/"""
+"""Fetches one file of the Debian archive's pool, pinned by its SHA-256. For
+a source package's .dsc, the files it names come too, each checked against
+the hash the .dsc gives. Nothing is written out before every hash matches, so
+the same files are used whichever Debian release, and whichever source, the
+machine has.
+
+Where each file is looked for, in order:
+  1. STORE, when given: the files fetched before, kept by their SHA-256, so
+     that a rebuild needs no network and survives the file leaving the pool;
+  2. the machine's own Debian mirrors, then deb.debian.org, then
+     archive.debian.org (where a release's pool goes once it is retired);
+  3. each --root given, such as a snapshot.debian.org date at which the file
+     was in the archive: a point release or a security update drops the old
+     file from the live pool, never from there.
+MORVATH_DEBIAN_MIRRORS (roots separated by blanks), when set, stands for 2.
+Whatever is fetched goes into STORE.
+
+usage: fetch_debian.py [--store STORE] [--root URL]... POOL_FOLDER FILE SHA256 OUT_DIR
+  e.g. fetch_debian.py --store ~/.cache/morvath/sources pool/main/q/qt6-base \\
+           qt6-base_6.4.2+dfsg-10.dsc 1b4b… out/"""
+import argparse
 import glob
 import hashlib
+import os
 import pathlib
 import re
 import sys
 import urllib.request
 
-FALLBACK = "http://deb.debian.org/debian"
+FALLBACKS = ["http://deb.debian.org/debian", "http://archive.debian.org/debian"]
 
 
 def mirrors():
     """The Debian archive mirrors in the machine's apt sources, then the
-    fallback; security and other archives are left out (they have no such
+    fallbacks; security and other archives are left out (they have no such
     pool entry, and would only slow the search)."""
+    if "MORVATH_DEBIAN_MIRRORS" in os.environ:
+        return os.environ["MORVATH_DEBIAN_MIRRORS"].split()
     found = []
     texts = []
     for path in ["/etc/apt/sources.list"] + sorted(glob.glob("/etc/apt/sources.list.d/*")):
@@ -37,7 +53,7 @@ def mirrors():
             elif line.lower().startswith("uris:"):
                 found.extend(line.split(":", 1)[1].split())
     uris = []
-    for uri in found + [FALLBACK]:
+    for uri in found + FALLBACKS:
         uri = uri.rstrip("/")
         if uri.startswith(("http://", "https://")) and uri.endswith("/debian") and uri not in uris:
             uris.append(uri)
@@ -49,38 +65,59 @@ def download(url):
         return response.read()
 
 
-def fetch(name, sha256, pool):
+def fetch(name, sha256, pool, roots, store):
     errors = []
-    for mirror in mirrors():
-        url = f"{mirror}/{pool}/{name}"
+    if store:
+        kept = store / sha256
+        if kept.is_file():
+            data = kept.read_bytes()
+            if hashlib.sha256(data).hexdigest() == sha256:
+                print(f"fetch_debian: {name} from {kept}", file=sys.stderr)
+                return data
+            errors.append(f"{kept}: changed since it was kept")
+    for root in roots:
+        url = f"{root.rstrip('/')}/{pool}/{name}"
         try:
             data = download(url)
-        except OSError as error:
+        except (OSError, ValueError) as error:
             errors.append(f"{url}: {error}")
             continue
         got = hashlib.sha256(data).hexdigest()
         if got == sha256:
             print(f"fetch_debian: {url}", file=sys.stderr)
+            if store:
+                store.mkdir(parents=True, exist_ok=True)
+                partial = store / f".{sha256}.part"
+                partial.write_bytes(data)
+                partial.replace(store / sha256)
             return data
         errors.append(f"{url}: SHA-256 {got}, not {sha256}")
     sys.exit(f"fetch_debian: could not fetch {name}:\n  " + "\n  ".join(errors))
 
 
 def main():
-    pool, name, sha256, out = sys.argv[1].strip("/"), sys.argv[2], sys.argv[3].lower(), \
-        pathlib.Path(sys.argv[4])
-    files = {name: fetch(name, sha256, pool)}
-    if name.endswith(".dsc"):
-        text = files[name].decode("utf-8", errors="replace")
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--store", type=pathlib.Path)
+    parser.add_argument("--root", action="append", default=[])
+    parser.add_argument("pool")
+    parser.add_argument("name")
+    parser.add_argument("sha256")
+    parser.add_argument("out", type=pathlib.Path)
+    args = parser.parse_args()
+    pool, sha256 = args.pool.strip("/"), args.sha256.lower()
+    roots = mirrors() + args.root
+    files = {args.name: fetch(args.name, sha256, pool, roots, args.store)}
+    if args.name.endswith(".dsc"):
+        text = files[args.name].decode("utf-8", errors="replace")
         block = re.search(r"^Checksums-Sha256:\n((?: .*\n)+)", text, re.M)
         if not block:
-            sys.exit(f"fetch_debian: {name} lists no SHA-256 checksums")
+            sys.exit(f"fetch_debian: {args.name} lists no SHA-256 checksums")
         for line in block.group(1).splitlines():
             file_sha256, _size, file_name = line.split()
-            files[file_name] = fetch(file_name, file_sha256, pool)
-    out.mkdir(parents=True, exist_ok=True)
+            files[file_name] = fetch(file_name, file_sha256.lower(), pool, roots, args.store)
+    args.out.mkdir(parents=True, exist_ok=True)
     for name, data in files.items():
-        (out / name).write_bytes(data)
+        (args.out / name).write_bytes(data)
 
 
 main()

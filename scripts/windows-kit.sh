@@ -62,7 +62,16 @@ TARGET_OPTIONS=(
     -DFEATURE_testlib=ON -DFEATURE_widgets=ON
 )
 
-RECIPE_HASH=$( { cat "${BASH_SOURCE[0]}" "$ROOT/scripts/fetch_debian.py" "$ROOT/scripts/qt_notices.py" \
+# Where the pinned files are when the live pool has dropped them: the
+# archive as it stood on that date, when both were in Debian 12.
+QT_SNAPSHOT=https://snapshot.debian.org/archive/debian/20240101T000000Z
+# The fetched files, kept by hash: a new recipe (patches, options) rebuilds
+# from them without the network.
+SOURCES="$CACHE/sources"
+
+# How the sources are fetched is no part of the recipe: they are the same
+# files, by hash, however they come.
+RECIPE_HASH=$( { cat "${BASH_SOURCE[0]}" "$ROOT/scripts/qt_notices.py" \
     "$TOOLCHAIN" "$PATCHES"/*.patch; } | sha256sum | cut -c1-12)
 KIT="$CACHE/qt-${QT_VERSION}-mingw64-${RECIPE_HASH}"
 
@@ -96,10 +105,11 @@ on_exit() {
 trap on_exit EXIT
 
 say "fetching $QT_SOURCE and $QT_TRANSLATIONS"
-/usr/bin/python3 "$ROOT/scripts/fetch_debian.py" pool/main/q/qt6-base "$QT_SOURCE" "$QT_SOURCE_SHA256" \
-    "$WORK/download" || fail "could not fetch the Qt source"
-/usr/bin/python3 "$ROOT/scripts/fetch_debian.py" pool/main/q/qt6-translations "$QT_TRANSLATIONS" \
-    "$QT_TRANSLATIONS_SHA256" "$WORK/download" || fail "could not fetch Qt's translations"
+fetch() { /usr/bin/python3 "$ROOT/scripts/fetch_debian.py" --store "$SOURCES" --root "$QT_SNAPSHOT" "$@"; }
+fetch pool/main/q/qt6-base "$QT_SOURCE" "$QT_SOURCE_SHA256" "$WORK/download" ||
+    fail "could not fetch the Qt source"
+fetch pool/main/q/qt6-translations "$QT_TRANSLATIONS" "$QT_TRANSLATIONS_SHA256" "$WORK/download" ||
+    fail "could not fetch Qt's translations"
 dpkg-source -x "$WORK/download/$QT_SOURCE" "$WORK/src" >&2 || fail "could not unpack the source package"
 for patch in "$PATCHES"/*.patch; do
     say "applying $(basename "$patch")"
@@ -145,7 +155,8 @@ cp "$PATCHES"/*.patch "$KIT/licenses/patches/"
 {
     echo "Qt $QT_VERSION: Debian's source package qt6-base $QT_VERSION"
     echo "(http://deb.debian.org/debian/pool/main/q/qt6-base/$QT_SOURCE and the files it"
-    echo "names; apt-get source qt6-base=$QT_VERSION on Debian 12), with the patches in"
+    echo "names, kept for good at $QT_SNAPSHOT/pool/main/q/qt6-base/;"
+    echo "apt-get source qt6-base=$QT_VERSION on Debian 12), with the patches in"
     echo "patches/ applied after Debian's, built for Windows (x86-64) with MinGW-w64 and:"
     printf '  %s\n' "${COMMON_OPTIONS[@]}" "${TARGET_OPTIONS[@]}"
 } >"$KIT/licenses/SOURCE.txt"
