@@ -29,6 +29,10 @@ Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
+; The files' times are not stored: they are those of the build folder, and
+; the same program must make the same installer wherever and whenever it is
+; built. The installed files take the time they are installed.
+SetDateSave off
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvath"
 !define MANIFEST_NAME "uninstall.files"

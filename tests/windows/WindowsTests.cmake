@@ -39,6 +39,16 @@ add_test(NAME pe_files
             "${PROJECT_BINARY_DIR}/dist" "${CMAKE_C_COMPILER}" "${PROJECT_VERSION}"
             "${MORVATH_DISPLAY_VERSION}")
 
+# The installer the same wherever and whenever it is made.
+morvath_makensis(_command "${PROJECT_VERSION}" "${PROJECT_BINARY_DIR}/dist/Morvath-${MORVATH_DISPLAY_VERSION}-win64-setup.exe")
+string(REPLACE ";" "|" _command "${_command}") # one argument through CTest
+add_test(NAME reproducible_installer
+    COMMAND "${CMAKE_COMMAND}" "-DSTAGE=${MORVATH_STAGE}"
+            "-DOUTFILE=${PROJECT_BINARY_DIR}/dist/Morvath-${MORVATH_DISPLAY_VERSION}-win64-setup.exe"
+            "-DWORK=${PROJECT_BINARY_DIR}/reproducible" "-DCOMMAND=${_command}"
+            -P "${CMAKE_CURRENT_SOURCE_DIR}/windows/reproducible_installer.cmake")
+set_tests_properties(reproducible_installer PROPERTIES TIMEOUT 300)
+
 set(MORVATH_LINUX_PROGRAM "" CACHE FILEPATH
     "The Linux build's program, whose texts Morvath.exe's must equal")
 set(_user bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/user_test.sh" "${PROJECT_BINARY_DIR}"
