@@ -11,8 +11,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 WINDOWS_PACKAGES=(build-essential cmake ninja-build dpkg-dev patch perl
     gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     googletest wine wine64 nsis python3 python3-pefile
-    xvfb xauth x11-utils xdotool xclip imagemagick fonts-arphic-gbsn00lp)
+    xvfb xauth x11-utils xdotool xclip imagemagick fonts-arphic-gbsn00lp
+    dbus-x11 fcitx5 fcitx5-chinese-addons fcitx5-module-fullwidth locales)
 ensure_packages "${WINDOWS_PACKAGES[@]}"
+# The input method's test types on a Chinese desktop.
+ensure_locale zh_CN.UTF-8
 
 echo "== Qt kit for Windows"
 kit=$(bash "$MORVATH_ROOT/scripts/windows-kit.sh" | tail -1)

@@ -38,7 +38,10 @@ cleanup() {
     local status=$?
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
     stop_program
-    [ -n "$fcitx_pid" ] && kill "$fcitx_pid" 2>/dev/null && wait "$fcitx_pid" 2>/dev/null
+    if [ -n "$fcitx_pid" ] && kill "$fcitx_pid" 2>/dev/null; then
+        gone() { ! kill -0 "$fcitx_pid" 2>/dev/null; }
+        wait_for 10 gone || kill -9 "$fcitx_pid" 2>/dev/null
+    fi
     [ -n "$dbus_pid" ] && kill "$dbus_pid" 2>/dev/null
     if [ "$status" -ne 0 ] && [ -f "$work/fcitx5.log" ]; then
         echo "--- fcitx5's log" >&2
@@ -109,6 +112,9 @@ windows)
     ;;
 *) fail "unknown kind $kind" ;;
 esac
+# The X focus, which the input method follows: no window manager gives it
+# here (Qt takes it for itself; Wine waits to be given it).
+xdotool windowfocus --sync "$id"
 
 # state N: fcitx5-remote's state of the focused input context, N: 0 none
 # (the window's input context has not reached fcitx5), 1 closed, 2 open.
@@ -143,23 +149,25 @@ typed() {
     done
 }
 
-# calculate HIGH_ARRIVED LOW_ARRIVED HOW_HIGH HOW_LOW: enters both prices
-# (HOW is "typed KEYS..." or "pasted TEXT"), checks what arrived in each box,
-# and calculates both columns from boxes emptied first, so that a calculation
-# that did not happen cannot pass for one.
+# enter_price BOX ARRIVED HOW...: enters a price into an empty box (HOW is
+# "typed KEYS..." or "pasted TEXT") and checks what arrived.
 enter_price() {
     local box=$1 arrived=$2 how=$3
     shift 3
-    press "$box"
-    key ctrl+a
+    press "$box" # emptied by Command3 before
     case $how in
     typed) typed "$@" ;;
-    pasted) printf '%s' "$1" | xclip -selection clipboard && key ctrl+v ;;
+    pasted) printf '%s' "$1" | xclip -selection clipboard && with_ctrl v ;;
     esac
+    # Through the input method the keys arrive after xdotool is done.
+    control_settled "$box" || fail "$box kept changing"
     local got
     got=$(focused_text)
     [ "$got" = "$arrived" ] || fail "$box: '$got' arrived, not '$arrived'"
 }
+# columns: calculates both columns, from boxes that Command3 emptied before
+# the prices were entered, so that a calculation that did not happen cannot
+# pass for one; the fourteen texts.
 columns() {
     at Command1
     at Command2

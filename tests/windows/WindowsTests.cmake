@@ -58,12 +58,19 @@ set(_installer bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh" "${P
     "${MORVATH_PLACES_FILE}" "${PROJECT_BINARY_DIR}/screenshots" "${MORVATH_HOME_PAGE_ADDRESS}"
     "${PROJECT_VERSION}" "${MORVATH_DISPLAY_VERSION}" "${_installers}"
     $<TARGET_FILE:window_texts> $<TARGET_FILE:token>)
+# Prices typed through fcitx5's pinyin, which Wine brings in through its X
+# input method bridge.
+set(_input_method bash "${CMAKE_CURRENT_SOURCE_DIR}/input_method.sh" "${MORVATH_PLACES_FILE}" windows
+    "${PROJECT_BINARY_DIR}")
 add_test(NAME windows_user COMMAND ${_user})
 add_test(NAME windows_installer COMMAND ${_installer})
+add_test(NAME windows_input_method COMMAND ${_input_method})
 # Again as on Windows 7 SP1: Wine reports 6.1.7601.
 add_test(NAME windows_user_win7 COMMAND ${_user})
 add_test(NAME windows_installer_win7 COMMAND ${_installer})
-set_tests_properties(windows_user_win7 windows_installer_win7 PROPERTIES ENVIRONMENT MORVATH_WINDOWS=win7)
+add_test(NAME windows_input_method_win7 COMMAND ${_input_method})
+set_tests_properties(windows_user_win7 windows_installer_win7 windows_input_method_win7
+    PROPERTIES ENVIRONMENT MORVATH_WINDOWS=win7)
 
 # Which way the program takes as Windows 10 and as Windows 7.
 add_test(NAME windows7_path
@@ -71,4 +78,4 @@ add_test(NAME windows7_path
             "${MORVATH_PLACES_FILE}")
 
 set_tests_properties(windows_user windows_installer windows_user_win7 windows_installer_win7
-    windows7_path PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+    windows_input_method windows_input_method_win7 windows7_path PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
