@@ -43,7 +43,8 @@ for file in "$work/package/"*; do
     echo "not the pinned bytes" >"$www/altered/$pool/$(basename "$file")"
 done
 
-python3 -m http.server 0 --bind 127.0.0.1 --directory "$www" >"$work/server.log" 2>&1 &
+# Unbuffered, so that the port it prints reaches the log at once.
+/usr/bin/python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$www" >"$work/server.log" 2>&1 &
 server=$!
 port=
 for _ in $(seq 100); do
