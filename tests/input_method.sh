@@ -109,11 +109,13 @@ windows)
     report_windows "${MORVATH_WINDOWS:-win10}"
     cd "$program"
     start env XMODIFIERS=@im=fcitx wine Morvath.exe
+    /usr/bin/python3 "$here/windows/window_manager.py" mapped "$id"
     ;;
 *) fail "unknown kind $kind" ;;
 esac
 # The X focus, which the input method follows: no window manager gives it
-# here (Qt takes it for itself; Wine waits to be given it).
+# here (Qt takes it for itself; Wine waits to be given it, and from Wine 10
+# waits too for the window to be marked shown, as a window manager would).
 xdotool windowfocus --sync "$id"
 
 # state N: fcitx5-remote's state of the focused input context, N: 0 none

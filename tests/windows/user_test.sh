@@ -121,7 +121,7 @@ finish "Exit (Command4)"
 
 # The close box: what a window manager sends when it is clicked.
 start wine Morvath.exe
-/usr/bin/python3 "$here/close_window.py" "$id"
+/usr/bin/python3 "$here/window_manager.py" close "$id"
 finish "the close box"
 
 # At 150%, the common setting of Windows laptops.
