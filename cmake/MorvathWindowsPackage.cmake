@@ -4,10 +4,9 @@
 # `cmake --install` for the zip and the installer.
 set_target_properties(morvath PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 
-# Qt's Chinese texts come with the kit, of the same Qt as its DLLs.
-set(_translations
-    "${QT6_INSTALL_PREFIX}/translations/qtbase_zh_CN.qm"
-    "${QT6_INSTALL_PREFIX}/translations/qtbase_zh_TW.qm")
+# Qt's Simplified Chinese texts, the window's language, come with the kit, of
+# the same Qt as its DLLs.
+set(_translations "${QT6_INSTALL_PREFIX}/translations/qtbase_zh_CN.qm")
 foreach(file IN LISTS _translations)
     if(NOT EXISTS "${file}")
         message(FATAL_ERROR "${file} is missing: the Qt kit is not one that scripts/windows-kit.sh made")

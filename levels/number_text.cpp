@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 
 namespace morvath {
@@ -28,28 +29,40 @@ char32_t ThreeByteCharacter(std::string_view text, std::size_t i) {
     return (char32_t{lead & 0x0Fu} << 12) | (char32_t{b1 & 0x3Fu} << 6) | (b2 & 0x3Fu);
 }
 
-// The text as the number grammar sees it: blanks dropped wherever they stand,
-// full-width forms turned into ASCII, and cut at the first other non-ASCII
-// character, since the number ends there anyway. What is ASCII now is left
-// for the grammar to judge.
-std::string Condense(std::string_view text) {
-    std::string out;
+bool IsBlank(char32_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == 0x3000; // U+3000: the ideographic space
+}
+
+// Walks the text as the number grammar sees it: blanks dropped wherever they
+// stand, full-width forms turned into ASCII, and cut at the first other
+// non-ASCII character, since the number ends there anyway. What is ASCII is
+// left for the grammar to judge. `take(c, end)` gets each character the
+// grammar sees and the offset just past it in the text; it returns false to
+// stop the walk.
+template <typename Take> void Condensed(std::string_view text, Take take) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c == ' ' || c == '\t' || c == '\n')
-            continue;
         if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+            if (!IsBlank(c) && !take(static_cast<char>(c), i + 1))
+                return;
             continue;
         }
         const char32_t wide = ThreeByteCharacter(text, i);
         const char mapped = AsciiForm(wide);
-        if (wide != 0x3000 && mapped == 0) // U+3000 is the ideographic space
-            break;
-        if (mapped != 0)
-            out.push_back(mapped);
+        if (!IsBlank(wide) && mapped == 0)
+            return;
         i += 2;
+        if (mapped != 0 && !take(mapped, i + 1))
+            return;
     }
+}
+
+std::string Condense(std::string_view text) {
+    std::string out;
+    Condensed(text, [&out](char c, std::size_t) {
+        out.push_back(c);
+        return true;
+    });
     return out;
 }
 
@@ -67,54 +80,36 @@ double ReadRadix(std::string_view s, int base) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
-// Decimal exponent of the leading nonzero digit of digits[intBegin,intEnd) "."
-// digits[fracBegin,fracEnd), plus the written exponent saturated far outside
-// the double range. Only its sign is used, so saturation is harmless.
-std::int64_t Magnitude(std::string_view s, std::size_t intBegin, std::size_t intEnd,
-                       std::size_t fracBegin, std::size_t fracEnd, std::size_t expBegin,
-                       std::size_t expEnd) {
-    constexpr std::int64_t kFar = std::int64_t{1} << 40;
-    std::int64_t lead = 0;
-    std::size_t i = intBegin;
-    while (i < intEnd && s[i] == '0')
-        ++i;
-    if (i < intEnd) {
-        lead = static_cast<std::int64_t>(intEnd - i) - 1;
-    } else {
-        i = fracBegin;
-        while (i < fracEnd && s[i] == '0')
-            ++i;
-        lead = -static_cast<std::int64_t>(i - fracBegin) - 1;
-    }
-    std::int64_t exponent = 0;
+// Where the parts of a decimal number lie in a condensed text: the digits
+// before and after the period, the exponent's digits (its sign before
+// them), and the end of the number.
+struct DecimalForm {
     bool negative = false;
-    std::size_t j = expBegin;
-    if (j < expEnd && (s[j] == '+' || s[j] == '-'))
-        negative = s[j++] == '-';
-    for (; j < expEnd; ++j)
-        exponent = std::min(kFar, exponent * 10 + (s[j] - '0'));
-    return lead + (negative ? -exponent : exponent);
-}
+    std::size_t intBegin = 0, intEnd = 0, fracBegin = 0, fracEnd = 0, expBegin = 0, expEnd = 0,
+                end = 0;
+};
 
-double ReadDecimal(std::string_view s) {
+// The decimal number that begins s, if one does: a sign, digits, a period
+// and digits (at least one digit in all), an exponent.
+std::optional<DecimalForm> ScanDecimal(std::string_view s) {
+    DecimalForm f;
     std::size_t i = 0;
-    const bool negative = i < s.size() && s[i] == '-';
+    f.negative = i < s.size() && s[i] == '-';
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         ++i;
-    const std::size_t intBegin = i;
+    f.intBegin = i;
     while (i < s.size() && IsDigit(s[i]))
         ++i;
-    const std::size_t intEnd = i;
-    std::size_t fracBegin = i, fracEnd = i;
+    f.intEnd = f.fracBegin = f.fracEnd = i;
     if (i < s.size() && s[i] == '.') {
-        fracBegin = ++i;
+        f.fracBegin = ++i;
         while (i < s.size() && IsDigit(s[i]))
             ++i;
-        fracEnd = i;
+        f.fracEnd = i;
     }
-    if (intEnd == intBegin && fracEnd == fracBegin)
-        return 0.0;
-    std::size_t end = i, expBegin = i, expEnd = i;
+    if (f.intEnd == f.intBegin && f.fracEnd == f.fracBegin)
+        return std::nullopt;
+    f.end = f.expBegin = f.expEnd = i;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-'))
@@ -122,22 +117,84 @@ double ReadDecimal(std::string_view s) {
         if (j < s.size() && IsDigit(s[j])) {
             while (j < s.size() && IsDigit(s[j]))
                 ++j;
-            expBegin = i + 1;
-            expEnd = end = j;
+            f.expBegin = i + 1;
+            f.expEnd = f.end = j;
         }
     }
+    return f;
+}
 
+// Decimal exponent of the number's leading nonzero digit, plus its written
+// exponent saturated far outside the double range. Only its sign is used,
+// so saturation is harmless.
+std::int64_t Magnitude(std::string_view s, const DecimalForm& f) {
+    constexpr std::int64_t kFar = std::int64_t{1} << 40;
+    std::int64_t lead = 0;
+    std::size_t i = f.intBegin;
+    while (i < f.intEnd && s[i] == '0')
+        ++i;
+    if (i < f.intEnd) {
+        lead = static_cast<std::int64_t>(f.intEnd - i) - 1;
+    } else {
+        i = f.fracBegin;
+        while (i < f.fracEnd && s[i] == '0')
+            ++i;
+        lead = -static_cast<std::int64_t>(i - f.fracBegin) - 1;
+    }
+    std::int64_t exponent = 0;
+    bool negative = false;
+    std::size_t j = f.expBegin;
+    if (j < f.expEnd && (s[j] == '+' || s[j] == '-'))
+        negative = s[j++] == '-';
+    for (; j < f.expEnd; ++j)
+        exponent = std::min(kFar, exponent * 10 + (s[j] - '0'));
+    return lead + (negative ? -exponent : exponent);
+}
+
+double ReadDecimal(std::string_view s) {
+    const std::optional<DecimalForm> f = ScanDecimal(s);
+    if (!f)
+        return 0.0;
     // from_chars takes a minus but no plus; it sees only what was scanned.
-    const char* first = s.data() + (negative ? intBegin - 1 : intBegin);
+    const char* first = s.data() + (f->negative ? f->intBegin - 1 : f->intBegin);
     double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(first, s.data() + end, value);
+    const auto [ptr, ec] = std::from_chars(first, s.data() + f->end, value);
     if (ec == std::errc::result_out_of_range) {
         // Reported alike for too large and too small: tell them apart.
-        if (Magnitude(s, intBegin, intEnd, fracBegin, fracEnd, expBegin, expEnd) >= 0)
+        if (Magnitude(s, *f) >= 0)
             throw Overflow("number beyond the double range");
-        return negative ? -0.0 : 0.0;
+        return f->negative ? -0.0 : 0.0;
     }
     return value;
+}
+
+// The base of an "&H" (16) or "&O" (8) integer that s begins with; 0 for
+// any other text.
+int RadixBase(std::string_view s) {
+    if (s.size() < 2 || s[0] != '&')
+        return 0;
+    if (s[1] == 'H' || s[1] == 'h')
+        return 16;
+    if (s[1] == 'O' || s[1] == 'o')
+        return 8;
+    return 0;
+}
+
+// The length of the number that begins the condensed text s; 0 where none
+// does. An "&H" or "&O" without a digit after it is no number.
+std::size_t NumberLengthIn(std::string_view s) {
+    if (const int base = RadixBase(s); base != 0) {
+        // The digits from_chars takes in that base.
+        const auto inBase = [base](char c) {
+            return base == 16 ? IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')
+                              : c >= '0' && c <= '7';
+        };
+        const auto digits = static_cast<std::size_t>(
+            std::find_if_not(s.begin() + 2, s.end(), inBase) - s.begin() - 2);
+        return digits == 0 ? 0 : 2 + digits;
+    }
+    const std::optional<DecimalForm> f = ScanDecimal(s);
+    return f ? f->end : 0;
 }
 
 // to_chars in the general form is printf's %.Ng: rounded to `digits` digits
@@ -192,13 +249,33 @@ char AsciiForm(char32_t c) {
 
 double ReadNumber(std::string_view text) {
     const std::string s = Condense(text);
-    if (s.size() >= 2 && s[0] == '&') {
-        if (s[1] == 'H' || s[1] == 'h')
-            return ReadRadix(std::string_view(s).substr(2), 16);
-        if (s[1] == 'O' || s[1] == 'o')
-            return ReadRadix(std::string_view(s).substr(2), 8);
-    }
+    if (const int base = RadixBase(s); base != 0)
+        return ReadRadix(std::string_view(s).substr(2), base);
     return ReadDecimal(s);
+}
+
+NumberExtent LeadingNumber(std::string_view text) {
+    // The number as the grammar sees it, then where its last character
+    // stands in the text.
+    const std::string s = Condense(text);
+    const std::size_t length = NumberLengthIn(s);
+    NumberExtent extent{0, length != 0};
+    std::size_t seen = 0;
+    if (length != 0) {
+        Condensed(text, [&](char, std::size_t end) {
+            extent.length = end;
+            return ++seen < length;
+        });
+    }
+    // And the blanks after it, which are no more read than those before.
+    while (extent.length < text.size()) {
+        const auto c = static_cast<unsigned char>(text[extent.length]);
+        if (c < 0x80 ? IsBlank(c) : ThreeByteCharacter(text, extent.length) == 0x3000)
+            extent.length += c < 0x80 ? 1 : 3;
+        else
+            break;
+    }
+    return extent;
 }
 
 std::string FormatDouble(double value, std::string_view decimalSeparator) {

@@ -12,8 +12,8 @@ TEST_PACKAGES=(libgtest-dev clang-format xvfb xauth x11-utils xdotool imagemagic
     xclip dbus-x11 fcitx5 fcitx5-chinese-addons fcitx5-module-fullwidth fcitx5-frontend-qt6
     qt6-wayland mutter xwayland sway grim wtype x11-xserver-utils)
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-# The window is tested on a Chinese desktop too.
-ensure_locale zh_CN.UTF-8
+# The window is tested on Chinese desktops too.
+for locale_name in zh_CN.UTF-8 zh_TW.UTF-8 zh_HK.UTF-8; do ensure_locale "$locale_name"; done
 
 run_tests() {
     ctest --test-dir "$1" --output-on-failure --timeout 900 "${@:2}"

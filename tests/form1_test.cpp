@@ -17,6 +17,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -30,6 +31,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
+#include <QTranslator>
 #include <QUrl>
 
 #include <cmath>
@@ -157,13 +159,15 @@ private slots:
     void homePageOpensInTheBrowser();
     void browserFailureIsReported();
     void doubleClickOnTheLinkOpensOnce();
-    void qtTextsInTheDesktopLanguage();
+    void qtTextsInSimplifiedChinese();
     void contextMenuCopiesTheSelection();
     void boxShowsItsStartWhenLeft_data();
     void boxShowsItsStartWhenLeft();
     void windowSwitchLeavesTheBoxAsItWas();
     void tooltipShowsTheWholeText_data();
     void tooltipShowsTheWholeText();
+    void priceBoxSaysWhatItRead_data();
+    void priceBoxSaysWhatItRead();
     void boxShowsCharactersBeyondItsFace();
     void doubleClickSelectsTheNumber_data();
     void doubleClickSelectsTheNumber();
@@ -640,10 +644,7 @@ void Form1Test::overflowIsReportedAndNothingWritten() {
     QCOMPARE(watch_->seen.size(), kTimes);
     QCOMPARE(watch_->seen.filter(QStringLiteral("溢出")).size(), kTimes);
     QCOMPARE(watch_->icons, QList<QMessageBox::Icon>(kTimes, QMessageBox::Critical));
-    const bool chinese = QLocale().language() == QLocale::Chinese;
-    const bool traditional = QLocale().script() == QLocale::TraditionalChineseScript;
-    const QString ok = !chinese ? "OK" : traditional ? "確定" : "确定";
-    QCOMPARE(watch_->buttons, QList<QStringList>(kTimes, QStringList{ok}));
+    QCOMPARE(watch_->buttons, QList<QStringList>(kTimes, QStringList{"确定"}));
     QVERIFY(CentredOnTheWindow(watch_->offsets, kTimes));
     QCOMPARE(allBoxes(), before);
     QVERIFY(form_->isVisible());
@@ -725,21 +726,36 @@ void Form1Test::doubleClickOnTheLinkOpensOnce() {
     QCOMPARE(browser.opened.size(), 2);
 }
 
-// The edit boxes' menu in the desktop's language: Chinese under a Chinese
-// locale, English otherwise. (The message boxes' buttons: the overflow test.)
-void Form1Test::qtTextsInTheDesktopLanguage() {
-    const bool chinese = QLocale().language() == QLocale::Chinese;
+// The edit boxes' menu in the window's language, Simplified Chinese, under
+// every locale (the message boxes' buttons: the overflow test): each text
+// as Qt's simplified translation has it, where the traditional one differs.
+void Form1Test::qtTextsInSimplifiedChinese() {
     const std::unique_ptr<QMenu> menu(textBox(1)->createStandardContextMenu());
     QStringList texts;
     for (const QAction* action : menu->actions())
         if (!action->isSeparator())
-            texts << action->text();
-    QVERIFY(!texts.isEmpty());
-    for (const QString& text : texts) {
-        bool han = false;
-        for (QChar c : text)
-            han = han || (c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff);
-        QVERIFY2(han == chinese, qPrintable(text));
+            texts << action->text().section(QLatin1Char('\t'), 0, 0);
+    const auto translation = [](const QString& name) {
+        auto translator = std::make_unique<QTranslator>();
+        for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                      QCoreApplication::applicationDirPath() + "/translations"})
+            if (translator->load(name, folder))
+                return translator;
+        return std::unique_ptr<QTranslator>();
+    };
+    const auto simplified = translation(QStringLiteral("qtbase_zh_CN"));
+    QVERIFY(simplified);
+    const QStringList sources{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"};
+    QStringList expected;
+    for (const QString& source : sources)
+        expected << simplified->translate("QLineEdit", qPrintable(source));
+    QCOMPARE(texts, expected);
+    // Where the traditional translation is at hand, it is another.
+    if (const auto traditional = translation(QStringLiteral("qtbase_zh_TW"))) {
+        QStringList other;
+        for (const QString& source : sources)
+            other << traditional->translate("QLineEdit", qPrintable(source));
+        QVERIFY(other != expected);
     }
 }
 
@@ -901,6 +917,55 @@ void Form1Test::tooltipShowsTheWholeText() {
     QCOMPARE(ShownText(edit->toolTip()), k15Over12_3.at(3));
     find<QPushButton>(QStringLiteral("Command3"))->click();
     QCOMPARE(edit->toolTip(), QString());
+}
+
+// A price box whose text is not read in full says so, quietly: in its
+// tooltip under the text, and to a screen reader as the box's description.
+// Texts read in full, blanks and all, say nothing; nor do the boxes whose
+// texts are never read.
+void Form1Test::priceBoxSaysWhatItRead_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("said");
+    const QString zero = QStringLiteral("开头不是数字，按 0 计算。");
+    const auto part = [](const QString& read, const QString& rest) {
+        return QStringLiteral("只读入了“%1”，其后的“%2”没有读入。").arg(read, rest);
+    };
+    QTest::newRow("a word before the price") << 1 << "加15.5" << zero;
+    QTest::newRow("a committed candidate alone") << 2 << "家" << zero;
+    QTest::newRow("a currency sign before") << 1 << "￥12.3" << zero;
+    QTest::newRow("a thousands comma") << 1 << "1,234.5" << part("1", ",234.5");
+    QTest::newRow("a unit after") << 2 << "12.3元" << part("12.3", "元");
+    QTest::newRow("a unit after a blank") << 2 << " 12.3 元 " << part("12.3", "元");
+    QTest::newRow("a full-width comma") << 1 << "12，3" << part("12", "，3");
+    QTest::newRow("a second period") << 2 << "1.2.3" << part("1.2", ".3");
+    QTest::newRow("a long rest, shortened")
+        << 1 << "7" + QString(50, 'x') << part("7", QString(40, 'x') + QChar(0x2026));
+    QTest::newRow("blanks around and inside") << 1 << " 1 2.5 " << QString();
+    QTest::newRow("full width") << 2 << "１２．３" << QString();
+    QTest::newRow("Chinese full stop") << 2 << "12。3" << QString();
+    QTest::newRow("blanks only") << 1 << "  " << QString();
+    QTest::newRow("an output box") << 5 << "12.3元" << QString();
+}
+
+void Form1Test::priceBoxSaysWhatItRead() {
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QString, said);
+    QLineEdit* edit = textBox(box);
+    edit->setFocus();
+    type(box, text);
+    const QString shown = said.isEmpty() ? text : text + QLatin1Char('\n') + said;
+    QCOMPARE(ShownText(edit->toolTip()), shown);
+    // What a screen reader is told, through the accessibility interface.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Description), shown);
+
+    // And once the text reads in full, the box says nothing more.
+    type(box, QStringLiteral("12.5"));
+    QCOMPARE(ShownText(edit->toolTip()), QStringLiteral("12.5"));
+    QCOMPARE(face->text(QAccessible::Description), QStringLiteral("12.5"));
 }
 
 // The Song face is GB2312's: a traditional character or Hangul pasted into

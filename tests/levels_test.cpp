@@ -18,6 +18,7 @@ namespace {
 using morvath::FormatDouble;
 using morvath::FormatSingle;
 using morvath::HeldPrices;
+using morvath::LeadingNumber;
 using morvath::LevelColumn;
 using morvath::Overflow;
 using morvath::ReadNumber;
@@ -62,6 +63,13 @@ TEST_P(ReadNumberTable, ReadsTheLeadingNumber) {
     const double got = ReadNumber(text);
     // Bits, not values: -0 against 0 and the last bit of a long mantissa count.
     EXPECT_EQ(Bits(got), Bits(*c.expected)) << "got " << got << " want " << *c.expected;
+    // What the reader is said to take is what it reads: the rest changes nothing.
+    const morvath::NumberExtent extent = LeadingNumber(text);
+    ASSERT_LE(extent.length, text.size());
+    EXPECT_EQ(Bits(ReadNumber(text.substr(0, extent.length))), Bits(got));
+    if (!extent.found) {
+        EXPECT_EQ(Bits(got), Bits(0.0));
+    }
 }
 
 const double kMinSubnormal = std::numeric_limits<double>::denorm_min();
@@ -235,6 +243,81 @@ INSTANTIATE_TEST_SUITE_P(
                  "0." + std::string(100000, '0') + "1e100001", 1.0},
         ReadCase{"many_leading_integer_zeros", std::string(100000, '0') + "1e-100", 1e-100},
         ReadCase{"long_exponent_digits", "1e" + std::string(100000, '0') + "1", 10.0}));
+
+// ---- How much of a text is read ------------------------------------------
+
+// What a box says it did not read: the text after the number and its blanks.
+struct ExtentCase {
+    std::string name;
+    std::string text;
+    std::string unread;
+    bool found; // whether a number begins the text
+};
+
+void PrintTo(const ExtentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExtentTable : public testing::TestWithParam<ExtentCase> {};
+
+TEST_P(ExtentTable, LeavesUnreadWhatFollowsTheNumber) {
+    const ExtentCase& c = GetParam();
+    const auto exact = std::make_unique<char[]>(c.text.size());
+    std::copy(c.text.begin(), c.text.end(), exact.get());
+    const std::string_view text(exact.get(), c.text.size());
+    const morvath::NumberExtent extent = LeadingNumber(text);
+    ASSERT_LE(extent.length, text.size());
+    EXPECT_EQ(text.substr(extent.length), c.unread);
+    EXPECT_EQ(extent.found, c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ExtentTable,
+    testing::Values(ExtentCase{"empty", "", "", false},
+                    ExtentCase{"blanks_only", " \t\xE3\x80\x80 ", "", false},
+                    ExtentCase{"letters", "abc", "abc", false},
+                    ExtentCase{"blanks_then_letters", "  abc", "abc", false},
+                    // 加15.5: a committed candidate before the price.
+                    ExtentCase{"han_before",
+                               "\xE5\x8A\xA0"
+                               "15.5",
+                               "\xE5\x8A\xA0"
+                               "15.5",
+                               false},
+                    ExtentCase{"currency_before", "$12.3", "$12.3", false},
+                    ExtentCase{"lone_sign", "-", "-", false},
+                    ExtentCase{"lone_period", " . ", ". ", false},
+                    ExtentCase{"in_full", "12.3", "", true},
+                    ExtentCase{"blanks_around_and_inside", " 1 2.5\t\n", "", true},
+                    ExtentCase{"ideographic_space_after", "12\xE3\x80\x80", "", true},
+                    ExtentCase{"unit_after", "12.3\xE5\x85\x83", "\xE5\x85\x83", true}, // 12.3元
+                    ExtentCase{"unit_after_a_blank", "12.3 \xE5\x85\x83 ", "\xE5\x85\x83 ", true},
+                    ExtentCase{"thousands_comma", "1,234.5", ",234.5", true},
+                    ExtentCase{"full_width_comma",
+                               "12\xEF\xBC\x8C"
+                               "3",
+                               "\xEF\xBC\x8C"
+                               "3",
+                               true}, // 12，3
+                    ExtentCase{"full_width_in_full",
+                               "\xEF\xBC\x91\xEF\xBC\x92\xE3\x80\x82\xEF\xBC\x93", "",
+                               true}, // １２。３
+                    ExtentCase{"trailing_full_stop", "12\xE3\x80\x82", "", true},
+                    ExtentCase{"second_period", "1.2.3", ".3", true},
+                    ExtentCase{"bare_exponent", "1e", "e", true},
+                    ExtentCase{"exponent_sign_only", "1e+", "e+", true},
+                    ExtentCase{"exponent", "1 e 3x", "x", true},
+                    ExtentCase{"overflow_is_all_read", "1e400", "", true},
+                    ExtentCase{"hex", "&H1F", "", true}, ExtentCase{"hex_stops", "&H1G", "G", true},
+                    ExtentCase{"hex_without_digits", "&Hxyz", "&Hxyz", false},
+                    ExtentCase{"octal_stops_at_eight", "&O78", "8", true},
+                    ExtentCase{"hex_float_not_ours", "0x10", "x10", true},
+                    ExtentCase{"invalid_utf8",
+                               "1\xFF"
+                               "2",
+                               "\xFF"
+                               "2",
+                               true}));
 
 // ---- The writers ------------------------------------------------------------
 

@@ -85,6 +85,30 @@ std::pair<qsizetype, qsizetype> PriceAround(const QString& text, qsizetype pos) 
 // megabyte would only cost time to lay out and fill the screen.
 constexpr qsizetype kTipLength = 200;
 
+// A part of a text quoted in a tip, shortened as the tip itself is.
+QString Quoted(const QString& text) {
+    constexpr qsizetype kLength = 40;
+    const QString trimmed = text.trimmed();
+    return trimmed.size() <= kLength ? trimmed : trimmed.left(kLength) + QChar(0x2026);
+}
+
+// What a trader is told of a price box's text that is not read in full:
+// that it reads as 0, or which part is read and which is not; empty where
+// the whole text is read (blanks are never read, nor need to be).
+QString Reading(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    const NumberExtent extent =
+        LeadingNumber(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    const auto length = static_cast<qsizetype>(extent.length);
+    if (length == utf8.size())
+        return {};
+    if (!extent.found)
+        return QStringLiteral("开头不是数字，按 0 计算。");
+    return QStringLiteral("只读入了“%1”，其后的“%2”没有读入。")
+        .arg(Quoted(QString::fromUtf8(utf8.left(length))),
+             Quoted(QString::fromUtf8(utf8.mid(length))));
+}
+
 // Far longer than any price: Qt draws the whole line anew for each blink of
 // the cursor, so a box holding such a text would keep a core busy while
 // nothing happens (a pasted megabyte: a third of a second, twice a second).
@@ -101,6 +125,11 @@ PriceBox::PriceBox(QWidget* parent) : QLineEdit(parent) {
 
 PriceBox::~PriceBox() {
     setSteadyCursor(false);
+}
+
+void PriceBox::setRead(bool read) {
+    read_ = read;
+    showTextAsTip(text());
 }
 
 void PriceBox::focusInEvent(QFocusEvent* event) {
@@ -145,11 +174,19 @@ void PriceBox::setSteadyCursor(bool steady) {
 void PriceBox::showTextAsTip(const QString& text) {
     if (text.isEmpty()) {
         setToolTip(QString());
+        setAccessibleDescription(QString());
         return;
     }
     QString shown = text.left(kTipLength);
     if (text.size() > kTipLength)
         shown += QChar(0x2026);
+    if (read_) {
+        if (const QString reading = Reading(text); !reading.isEmpty())
+            shown += QLatin1Char('\n') + reading;
+    }
+    // A screen reader is told what the tip shows, as plain text: it would
+    // otherwise take the tip's markup for its description.
+    setAccessibleDescription(shown);
     // As plain text, whatever it looks like: a tooltip would read "<b>" as
     // markup. In the platform's tooltip text colour: Windows' style takes
     // the colour from the visual style instead, which under Wine is a pale

@@ -42,13 +42,16 @@ private:
 // it is not being edited, its text as a tooltip (the first 200 characters
 // and an ellipsis, when longer), and a double click selects the whole
 // number. Holding a text far longer than any price, its cursor does not
-// blink.
+// blink. A box whose price is read says, in its tooltip and to a screen
+// reader, when its text is not read in full.
 class PriceBox : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit PriceBox(QWidget* parent);
     ~PriceBox() override;
+
+    void setRead(bool read);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -60,6 +63,7 @@ private:
     void setSteadyCursor(bool steady);
 
     bool steadyCursor_ = false;
+    bool read_ = false;
 };
 
 // Qt centres a dialog on its window guessing a frame ten pixels wide where a

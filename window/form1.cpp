@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QInputMethod>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -73,6 +74,14 @@ private:
     QFont box_, large_, mediumBold_, medium_, smallBold_;
 };
 
+// Drops what an input method was still composing: a syllable left
+// unconverted when a button was clicked, whose candidates would otherwise
+// stay open and be typed into the next box as a character (jia, then the 1
+// of "15", made 加). The boxes were read, or emptied, without it.
+void EndComposition() {
+    QGuiApplication::inputMethod()->reset();
+}
+
 // Call once the label has its font: it takes its size from its text.
 void PlaceLabel(QLabel* label, const Place& place) {
     label->setObjectName(QLatin1String(place.name));
@@ -104,6 +113,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         box->setGeometry(PixelRect(kBoxes[i].place));
         if (i != kHighBox && i != kLowBox)
             box->setText(QStringLiteral("0"));
+        else
+            box->setRead(true);
         if (kBoxes[i].red)
             SetTextColor(box, QPalette::Text, kRed);
         boxes_[i] = box;
@@ -186,6 +197,7 @@ void Form1::calculateResistance() {
 void Form1::clearBoxes() {
     for (QLineEdit* box : boxes_)
         box->clear();
+    EndComposition();
 }
 
 void Form1::exitProgram() {
@@ -205,11 +217,12 @@ void Form1::openHomePage() {
 }
 
 void Form1::calculate(int topBox, Levels levels) {
+    const std::string high = boxes_[kHighBox]->text().toStdString();
+    const std::string low = boxes_[kLowBox]->text().toStdString();
+    EndComposition();
     LevelColumn column;
     try {
-        column =
-            levels(boxes_[kHighBox]->text().toStdString(), boxes_[kLowBox]->text().toStdString(),
-                   prices_, QLocale().decimalPoint().toStdString());
+        column = levels(high, low, prices_, QLocale().decimalPoint().toStdString());
     } catch (const Overflow&) {
         CentredMessageBox(QMessageBox::Critical, windowTitle(),
                           QStringLiteral("溢出：数值超出了可以计算的范围，没有写入任何结果。"),

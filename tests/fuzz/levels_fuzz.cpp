@@ -4,6 +4,7 @@
 #include "morvath/levels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -61,6 +62,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CheckReadsBack(support);
     CheckReadsBack(resistance);
+    // What a box says it read is all that is read: the rest changes nothing.
+    for (const std::string_view text : {high, low}) {
+        const morvath::NumberExtent extent = morvath::LeadingNumber(text);
+        if (extent.length > text.size())
+            Broken("the number is said to reach past the text");
+        const double whole = morvath::ReadNumber(text);
+        if (std::bit_cast<std::uint64_t>(morvath::ReadNumber(text.substr(0, extent.length))) !=
+                std::bit_cast<std::uint64_t>(whole) ||
+            (!extent.found && whole != 0))
+            Broken("the text reads otherwise than the part said to be read:", text);
+    }
     const double h = morvath::ReadNumber(high);
     const float l = static_cast<float>(morvath::ReadNumber(low));
     if (supportHeld.HighPrice != h || supportHeld.LowPrice != l)

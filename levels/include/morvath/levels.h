@@ -23,6 +23,15 @@ public:
 // than 32 bits.
 double ReadNumber(std::string_view text);
 
+// How much of a text ReadNumber reads: `length` bytes, its leading number
+// with the blanks before, inside and after it; what follows is not read.
+// `found` tells whether a number begins the text at all (else it reads 0).
+struct NumberExtent {
+    std::size_t length = 0;
+    bool found = false;
+};
+NumberExtent LeadingNumber(std::string_view text);
+
 // The shortest text showing the value to 15 (double) or 7 (single)
 // significant digits, with `decimalSeparator` between the whole and the
 // fractional digits. Throws Overflow for an infinity or a NaN.
