@@ -1,5 +1,6 @@
 // Morvath: create the window, show it, and leave the rest to the event loop.
 #include "morvath/form1.h"
+#include "morvath/frames.h"
 #include "morvath/language.h"
 #include "morvath/site.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     ChoosePlatform();
     QApplication app(argc, argv);
     KeepBoldWhenScaled();
+    morvath::UseOwnFrames();
     morvath::InstallQtTranslations(app);
     QGuiApplication::setDesktopFileName(QLatin1String(morvath::site::kAppId));
     // One small image, decoded at start-up; the desktop takes the larger

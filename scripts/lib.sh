@@ -5,9 +5,11 @@ MORVATH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running the calculator needs on Debian 12 and 13: the
 # Song face, and a second Chinese face (with Korean) for what a trader
-# pastes that the Song face lacks; the window tests count on both.
+# pastes that the Song face lacks, which the window tests count on; Qt's
+# Wayland client, for the frame the program draws where a Wayland desktop
+# leaves that to it.
 RUN_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev
-    fonts-arphic-gbsn00lp fonts-wqy-zenhei qt6-translations-l10n)
+    fonts-arphic-gbsn00lp fonts-wqy-zenhei qt6-translations-l10n qt6-wayland-dev)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -10,7 +10,7 @@ TEST_PACKAGES=(libgtest-dev clang-format xvfb xauth x11-utils xdotool imagemagic
     python3 python3-pefile binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
     locales fonts-wqy-zenhei fonts-droid-fallback
     xclip dbus-x11 fcitx5 fcitx5-chinese-addons fcitx5-module-fullwidth fcitx5-frontend-qt6
-    qt6-wayland mutter xwayland sway grim wtype x11-xserver-utils)
+    qt6-wayland mutter xwayland sway weston grim wtype x11-xserver-utils)
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 # The window is tested on Chinese desktops too.
 for locale_name in zh_CN.UTF-8 zh_TW.UTF-8 zh_HK.UTF-8; do ensure_locale "$locale_name"; done

@@ -112,6 +112,24 @@ double TextContrast(const QImage& image) {
     return best;
 }
 
+// Whether each box the watch saw is titled with the program's name alone
+// (not as the window, which a desktop would number as a second copy of it)
+// and offers only its close button.
+bool BoxesAsTheyShouldBe(const ModalWatch& watch, const QWidget* window) {
+    for (qsizetype i = 0; i < watch.titles.size(); ++i) {
+        const Qt::WindowFlags f = watch.flags.at(i);
+        if (watch.titles.at(i) != QStringLiteral("Morvath") ||
+            watch.titles.at(i) == window->windowTitle() || !f.testFlag(Qt::CustomizeWindowHint) ||
+            !f.testFlag(Qt::WindowCloseButtonHint) || f.testFlag(Qt::WindowMinimizeButtonHint) ||
+            f.testFlag(Qt::WindowMaximizeButtonHint)) {
+            qWarning("box %lld: title '%s', flags 0x%x", static_cast<long long>(i),
+                     qPrintable(watch.titles.at(i)), static_cast<unsigned>(f.toInt()));
+            return false;
+        }
+    }
+    return !watch.titles.isEmpty();
+}
+
 // Routes web addresses to `browser` while it lives.
 struct RouteWebTo {
     RouteWebTo(Browser* browser, const char* method) {
@@ -645,6 +663,7 @@ void Form1Test::overflowIsReportedAndNothingWritten() {
     QCOMPARE(watch_->seen.filter(QStringLiteral("溢出")).size(), kTimes);
     QCOMPARE(watch_->icons, QList<QMessageBox::Icon>(kTimes, QMessageBox::Critical));
     QCOMPARE(watch_->buttons, QList<QStringList>(kTimes, QStringList{"确定"}));
+    QVERIFY(BoxesAsTheyShouldBe(*watch_, form_.get()));
     QVERIFY(CentredOnTheWindow(watch_->offsets, kTimes));
     QCOMPARE(allBoxes(), before);
     QVERIFY(form_->isVisible());
@@ -697,6 +716,7 @@ void Form1Test::browserFailureIsReported() {
     // The address can be selected and copied, by mouse and by keyboard.
     QVERIFY(watch_->interactions.first().testFlag(Qt::TextSelectableByMouse));
     QVERIFY(watch_->interactions.first().testFlag(Qt::TextSelectableByKeyboard));
+    QVERIFY(BoxesAsTheyShouldBe(*watch_, form_.get()));
     QVERIFY(CentredOnTheWindow(watch_->offsets, 1));
     QVERIFY(form_->isVisible());
 }

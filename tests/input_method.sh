@@ -235,6 +235,24 @@ punctuation True
 case_ "pasted full width" "15 12.3" １５ pasted １５ -- １２。３ pasted １２。３
 case_ "pasted Chinese full stop" "15.5 12.3" 15。5 pasted 15。5 -- 12｡3 pasted 12｡3
 
+# A syllable left unconverted when the buttons are clicked: the boxes are
+# read and cleared without it, and its candidates go with it, so that the
+# next price is typed as typed ("15", not 加 for the 1 and then 5).
+at Command3
+press Text2
+typed jia
+control_settled Text2 || fail "Text2 kept changing"
+at Command1
+at Command2
+at Command3
+enter_price Text1 15 typed 15
+enter_price Text2 12.3 typed 12.3
+got=$(columns)
+[ "$got" = "${plain[15 12.3]}" ] ||
+    fail "after a syllable left unconverted: the boxes read $(tr '\n' ' ' <<<"$got")"
+echo "a syllable left unconverted, then the buttons: '15' typed next arrived as 15, the boxes those of 15 12.3"
+cases=$((cases + 1))
+
 at Command4
 finish "Exit"
 echo "$cases cases typed through fcitx5's pinyin gave the prices typed in plain ASCII"

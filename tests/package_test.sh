@@ -41,7 +41,8 @@ for file in usr/bin/morvath \
     "usr/share/icons/hicolor/scalable/apps/$id.svg" \
     "usr/share/icons/hicolor/16x16/apps/$id.png" \
     "usr/share/icons/hicolor/48x48/apps/$id.png" \
-    "usr/share/icons/hicolor/256x256/apps/$id.png"; do
+    "usr/share/icons/hicolor/256x256/apps/$id.png" \
+    usr/lib/morvath/plugins/wayland-decoration-client/libmorvath_frame.so; do
     [ -f "$work/root/$file" ] || fail "the package lacks /$file"
 done
 [ -x "$work/root/usr/bin/morvath" ] || fail "/usr/bin/morvath is not executable"

@@ -93,6 +93,16 @@ centred() {
     }' || fail "$1 is not centred on the window"
 }
 
+# session_bus DIR: a D-Bus session bus of the test's own, as mutter needs;
+# sets bus (its address) and bus_pid.
+session_bus() {
+    dbus-daemon --session --nofork --print-address=3 3>"$1/bus" >/dev/null 2>&1 &
+    bus_pid=$!
+    pids+=("$bus_pid")
+    bus_up() { bus=$(head -1 "$1/bus" 2>/dev/null); [ -n "$bus" ]; }
+    wait_for 10 bus_up "$1" || fail "no D-Bus session for mutter"
+}
+
 # ---- GNOME: mutter, the program through XWayland ---------------------------
 
 gnome() {
@@ -100,11 +110,7 @@ gnome() {
     mkdir -m 700 "$run"
     # GNOME's session bus, which mutter needs, and mutter on it.
     local bus_pid bus
-    dbus-daemon --session --nofork --print-address=3 3>"$run/bus" >/dev/null 2>&1 &
-    bus_pid=$!
-    pids+=("$bus_pid")
-    bus_up() { bus=$(head -1 "$run/bus" 2>/dev/null); [ -n "$bus" ]; }
-    wait_for 10 bus_up || fail "no D-Bus session for mutter"
+    session_bus "$run"
     env -u DISPLAY XDG_RUNTIME_DIR="$run" GSETTINGS_BACKEND=memory DBUS_SESSION_BUS_ADDRESS="$bus" \
         mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display=morvath-gnome >"$log" 2>&1 &
     mutter_pid=$!
@@ -129,7 +135,7 @@ gnome() {
     ours() {
         local w
         for w in $(xdotool search --onlyvisible --classname "^$wm_class\$" 2>/dev/null || true); do
-            [[ "$(xdotool getwindowname "$w" 2>/dev/null)" == "Morvath— "* ]] && echo "$w"
+            case $(xdotool getwindowname "$w" 2>/dev/null) in "Morvath— "* | Morvath) echo "$w" ;; esac
         done
     }
     shown() { id=$(ours | head -1); [ -n "$id" ] && painted "$id"; }
@@ -264,9 +270,128 @@ sway_desktop() {
     unset SWAYSOCK WAYLAND_DISPLAY XDG_RUNTIME_DIR
 }
 
+# ---- weston and GNOME without XWayland: Qt draws the frame -----------------
+
+# The top-level windows of the X display, one id a line.
+x_children() { xwininfo -root -children | awk '/^ +0x[0-9a-f]+ / {print $1}' | sort; }
+
+# red_corner PNG: "x y", where the heading's pure red begins in a picture:
+# the same distance into the client area wherever the window stands.
+red_corner() {
+    local box
+    box=$(convert "$1" -alpha off -fill white +opaque 'rgb(255,0,0)' -format '%@' info: 2>/dev/null)
+    [[ $box =~ ^[1-9][0-9]*x[1-9][0-9]*\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+}
+
+# own_frame NAME DESKTOP COMPOSITOR...: a compositor that leaves the frames
+# to its programs, run in a window of the test's X display (its X11 backend,
+# which gives it a pointer and a keyboard), with the program natively in it.
+# COMPOSITOR is started with XDG_RUNTIME_DIR set and must listen on the
+# Wayland socket "morvath-NAME". Checks: the client area, to the pixel,
+# against X11's; the fixed size; the frame drawn by Qt, with our plugin's
+# buttons: a click where Qt's own frame has maximize maximizes nothing (it
+# made weston drop the program) and the program goes on; the overflow box
+# titled with the program's name, a dialog of the window, closed by Return.
+own_frame() {
+    local name=$1 desktop=$2
+    shift 2
+    local run log="$work/$name.log" protocol="$work/protocol-$name.log" before screen compositor_pid
+    run=$(mktemp -d)
+    chmod 700 "$run"
+    before=$(x_children)
+    env XDG_RUNTIME_DIR="$run" "$@" >"$log" 2>&1 &
+    compositor_pid=$!
+    pids+=("$compositor_pid")
+    compositor_up() {
+        kill -0 "$compositor_pid" 2>/dev/null || { cat "$log" >&2; fail "$name ended"; }
+        screen=$(comm -13 <(echo "$before") <(x_children) | head -1)
+        [ -n "$screen" ] && [ -S "$run/morvath-$name" ]
+    }
+    wait_for 30 compositor_up || { cat "$log" >&2; fail "$name did not come up"; }
+    # Its keyboard follows the X focus.
+    xdotool windowfocus --sync "$screen"
+
+    launch -u DISPLAY XDG_CURRENT_DESKTOP="$desktop" XDG_SESSION_TYPE=wayland \
+        WAYLAND_DISPLAY="morvath-$name" XDG_RUNTIME_DIR="$run" WAYLAND_DEBUG=client
+    local shot="$work/$name.png" corner reference_corner
+    drawn() {
+        kill -0 "$pid" 2>/dev/null || fail "$name: the program ended: $(tail -3 "$work/program.log")"
+        capture -window "$screen" "$shot" && corner=$(red_corner "$shot")
+    }
+    wait_for 20 drawn || fail "$name: no window (program log: $(tail -5 "$work/program.log"))"
+    settled "$screen" || fail "$name: the screen kept changing"
+    capture -window "$screen" "$shot"
+    corner=$(red_corner "$shot") || fail "$name: the window went"
+    reference_corner=$(red_corner "$work/x11@1.png") || fail "no heading in the X11 picture"
+    local ox oy
+    read -r ox oy < <(awk -v a="$corner" -v b="$reference_corner" \
+        'BEGIN {split(a, p, " "); split(b, q, " "); print p[1] - q[1], p[2] - q[2]}')
+    convert "$shot" -crop "${width}x$height+$ox+$oy" +repage "$shots/$name.png"
+    same_pixels "$shots/$name.png" "$work/x11@1.png" ||
+        fail "$name: the client area differs from X11's"
+    cp "$work/program.log" "$protocol"
+    grep -q "set_min_size($width, $height)" "$protocol" && grep -q "set_max_size($width, $height)" "$protocol" ||
+        fail "$name: the window's size is not fixed"
+    ! grep -q 'zxdg_toplevel_decoration_v1' "$protocol" || fail "$name framed the window itself"
+    echo "$name: native, Qt's frame, ${width}x$height fixed, the client area as on X11"
+
+    # click_at X Y: a click at a point of the client area (or, outside it,
+    # of the frame).
+    click_at() { xdotool mousemove --window "$screen" $((ox + $1)) $((oy + $2)) click 1; }
+    local point
+    point=$(centre Text2)
+    click_at $point
+    xdotool type 1e400
+    point=$(centre Command1)
+    click_at $point
+    local main box
+    boxed() {
+        main=$(sed -n 's/.*xdg_toplevel@\([0-9]*\)\.set_title("Morvath— .*/\1/p' "$work/program.log" | head -1)
+        box=$(sed -n 's/.*xdg_toplevel@\([0-9]*\)\.set_title("Morvath")$/\1/p' "$work/program.log" | tail -1)
+        [ -n "$main" ] && [ -n "$box" ]
+    }
+    wait_for 10 boxed || fail "$name: no overflow box titled Morvath"
+    grep -q "xdg_toplevel@$box\.set_parent(xdg_toplevel@$main)" "$work/program.log" ||
+        fail "$name: the overflow box is not a dialog of the window"
+    # Keys go to the box, which the compositor activates as it maps it.
+    box_focused() { grep -q 'wl_keyboard@[0-9]*\.enter' <(sed -n "/xdg_toplevel@$box\.set_title/,\$p" "$work/program.log"); }
+    wait_for 10 box_focused || fail "$name: the overflow box did not take the keyboard"
+    xdotool key Return
+    box_gone() { grep -q "xdg_toplevel@$box\.destroy()" "$work/program.log"; }
+    wait_for 10 box_gone || fail "$name: Return did not close the overflow box"
+    echo "$name: the overflow box titled Morvath, a dialog of the window, closed by Return;" \
+        "where it stands is the compositor's choice"
+
+    # Where Qt's own frame has its maximize button: 37 pixels in from the
+    # client area's right edge, 15 above it.
+    local presses
+    presses=$(grep -c 'wl_pointer@[0-9]*\.button(' "$work/program.log" || true)
+    click_at $((width - 37)) -15
+    clicked() { [ "$(grep -c 'wl_pointer@[0-9]*\.button(' "$work/program.log")" -ge $((presses + 2)) ]; }
+    wait_for 10 clicked || fail "$name: the click did not reach the frame"
+    # Our frame has minimize there; Qt's would have asked to maximize.
+    answered() { grep -q -E 'set_(minimized|maximized)\(\)' "$work/program.log"; }
+    wait_for 5 answered || true
+    ! grep -q 'set_maximized()' "$work/program.log" || fail "$name: the frame maximized a window of fixed size"
+    kill -0 "$pid" 2>/dev/null || fail "$name: the program ended: $(grep -m1 'error' "$work/program.log")"
+    echo "$name: no maximize where Qt's frame has it; the program goes on"
+    stop "$pid"
+    stop "$compositor_pid"
+    rm -rf "$run"
+}
+
 for scale in 1 2; do reference "$scale"; done
 gnome 1
 gnome 2
+own_frame weston weston weston --backend=x11-backend.so --use-pixman --width=1280 --height=1024 \
+    --idle-time=0 --socket=morvath-weston
+bus_dir=$(mktemp -d)
+session_bus "$bus_dir"
+own_frame gnome-native GNOME env DBUS_SESSION_BUS_ADDRESS="$bus" GSETTINGS_BACKEND=memory \
+    mutter --wayland --nested --no-x11 --wayland-display=morvath-gnome-native
+stop "$bus_pid"
+rm -rf "$bus_dir"
 sway_desktop 1
 sway_desktop 2
 # 150%: Qt 6.5 and later draw at the fractional scale the compositor asks

@@ -43,6 +43,8 @@ public:
     QList<QMessageBox::Icon> icons;
     QList<QStringList> buttons;                   // each box's button texts
     QList<Qt::TextInteractionFlags> interactions; // and how its text can be used
+    QStringList titles;
+    QList<Qt::WindowFlags> flags;
     // Where each box stood once shown: the middle of its frame less the
     // middle of its window's.
     QList<QPoint> offsets;
@@ -64,6 +66,8 @@ protected:
                         names << button->text();
                 buttons << names;
                 interactions << (box ? box->textInteractionFlags() : Qt::NoTextInteraction);
+                titles << dialog->windowTitle();
+                flags << dialog->windowFlags();
             } else {
                 unexpected << text;
             }

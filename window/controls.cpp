@@ -196,6 +196,12 @@ void PriceBox::showTextAsTip(const QString& text) {
                         Qt::convertFromPlainText(shown, Qt::WhiteSpacePre)));
 }
 
+CentredMessageBox::CentredMessageBox(Icon icon, const QString& text, QWidget* parent)
+    : QMessageBox(icon, QStringLiteral("Morvath"), text, Ok, parent,
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                      Qt::MSWindowsFixedSizeDialogHint) {}
+
 void CentredMessageBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event); // takes its size, then a place
     if (event->spontaneous() || parentWidget() == nullptr)

@@ -66,15 +66,16 @@ private:
     bool read_ = false;
 };
 
-// Qt centres a dialog on its window guessing a frame ten pixels wide where a
-// window manager draws none at the sides (GNOME's, and none at all), so its
-// message boxes stood ten pixels left of the middle. This one stands in the
-// middle of its window, frame and all.
+// The program's message box: in the middle of its window, frame and all (Qt
+// centres a dialog guessing a frame ten pixels wide where a window manager
+// draws none at the sides, GNOME's among them); titled with the program's
+// name alone, so that no desktop takes it for a second copy of the window
+// and numbers it; no minimize or maximize, only its close button.
 class CentredMessageBox : public QMessageBox {
     Q_OBJECT
 
 public:
-    using QMessageBox::QMessageBox;
+    CentredMessageBox(Icon icon, const QString& text, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -207,10 +207,10 @@ void Form1::exitProgram() {
 void Form1::openHomePage() {
     if (QDesktopServices::openUrl(QUrl(QLatin1String(site::HomePageAddress))))
         return;
-    CentredMessageBox box(QMessageBox::Warning, windowTitle(),
+    CentredMessageBox box(QMessageBox::Warning,
                           QStringLiteral("无法打开网页浏览器。\n请手动访问 ") +
                               QLatin1String(site::HomePageAddress),
-                          QMessageBox::Ok, this);
+                          this);
     // So that the address can be copied into a browser by hand.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
@@ -224,9 +224,9 @@ void Form1::calculate(int topBox, Levels levels) {
     try {
         column = levels(high, low, prices_, QLocale().decimalPoint().toStdString());
     } catch (const Overflow&) {
-        CentredMessageBox(QMessageBox::Critical, windowTitle(),
+        CentredMessageBox(QMessageBox::Critical,
                           QStringLiteral("溢出：数值超出了可以计算的范围，没有写入任何结果。"),
-                          QMessageBox::Ok, this)
+                          this)
             .exec();
         return;
     }

@@ -3,8 +3,9 @@
 # id (its X window).
 pid=
 
-# The visible windows titled as ours (the window, and any message box).
-windows() { titled '^Morvath— '; }
+# The visible windows titled as ours: the window ("Morvath— " and the host),
+# and any message box ("Morvath").
+windows() { titled '^Morvath($|— )'; }
 
 # start COMMAND...: starts the program, waits for its window to be painted.
 start() {
