@@ -30,6 +30,16 @@ x11_display=$DISPLAY x11_auth=${XAUTHORITY:-}
 work=$(mktemp -d)
 chmod 755 "$work"
 
+# The browser the link starts, through xdg-open as on every Linux desktop: a
+# stand-in that records the address and the environment it was given.
+mkdir "$work/browser"
+cat >"$work/browser/xdg-open" <<EOS
+#!/bin/sh
+env >"$work/browser/environment"
+printf '%s\n' "\$@" >"$work/browser/opened"
+EOS
+chmod 755 "$work/browser" "$work/browser/xdg-open"
+
 pids=()
 cleanup() {
     local p
@@ -48,7 +58,7 @@ stop() {
 # (name=value) in its environment; sets pid.
 launch() {
     : >"$work/program.log"
-    env "$@" PATH="$(dirname "$program"):$PATH" sh -c "exec $exec_line" >>"$work/program.log" 2>&1 &
+    env "$@" PATH="$work/browser:$(dirname "$program"):$PATH" sh -c "exec $exec_line" >>"$work/program.log" 2>&1 &
     pid=$!
     pids+=("$pid")
 }
@@ -154,6 +164,17 @@ gnome() {
     echo "GNOME at scale $scale: XWayland, $((width * scale))x$((height * scale)), fixed size, no maximize," \
         "class $wm_class, the client area as on X11"
 
+    if [ "$scale" = 2 ]; then
+        # What the program chose for this desktop (XWayland, text from
+        # outlines at 200%) is its own: the browser it starts gets neither.
+        rm -f "$work/browser/opened"
+        click "$id" Label20 2
+        opened() { [ -s "$work/browser/opened" ]; }
+        wait_for 10 opened || fail "GNOME: the link started no browser"
+        grep -q -E '^(QT_QPA_PLATFORM|QT_MAX_CACHED_GLYPH_SIZE)=' "$work/browser/environment" &&
+            fail "GNOME: the browser inherited $(grep -E '^QT_(QPA_PLATFORM|MAX_CACHED_GLYPH_SIZE)=' "$work/browser/environment" | tr '\n' ' ')"
+        echo "GNOME: the link opened $(cat "$work/browser/opened") in a browser that inherited none of the program's choices"
+    fi
     if [ "$scale" = 1 ]; then
         enter Text2 1e400
         at Command1
@@ -339,10 +360,24 @@ own_frame() {
     # click_at X Y: a click at a point of the client area (or, outside it,
     # of the frame).
     click_at() { xdotool mousemove --window "$screen" $((ox + $1)) $((oy + $2)) click 1; }
-    local point
+    # looks_at NAME: a control as the compositor shows it, as a checksum.
+    looks_at() {
+        local left top w h
+        read -r left top w h <<<"${MORVATH_PLACES[$1]}"
+        capture -window "$screen" -crop "${w}x$h+$((ox + left))+$((oy + top))" -format %# info: 2>/dev/null || true
+    }
+    # changed NAME BEFORE: the control looks other than it did.
+    changed() { [ "$(looks_at "$1")" != "$2" ]; }
+    keyboard_in() { grep -q 'wl_keyboard@[0-9]*\.enter' "$work/program.log"; }
+    wait_for 10 keyboard_in || fail "$name: the window did not take the keyboard"
+    local point before
+    before=$(looks_at Text2)
     point=$(centre Text2)
     click_at $point
+    wait_for 10 changed Text2 "$before" || fail "$name: Text2 did not take the focus"
+    before=$(looks_at Text2)
     xdotool type 1e400
+    wait_for 10 changed Text2 "$before" || fail "$name: nothing typed arrived in Text2"
     point=$(centre Command1)
     click_at $point
     local main box
