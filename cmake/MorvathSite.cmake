@@ -10,6 +10,19 @@ set(MORVATH_CONTACT_NUMBER "800000000" CACHE STRING
 set(MORVATH_APP_ID "example.morvath.calculator" CACHE STRING
     "Reverse-DNS application id, lower case")
 
+# An address that is https:// and the host the folder was configured with
+# before is the host's own, not one given for itself: it follows the host.
+# Folders configured when the cache kept such a default, or where it was
+# written so by hand, then show the new host's page, not the old one.
+if(EXISTS "${CMAKE_BINARY_DIR}/CMakeCache.txt")
+    file(STRINGS "${CMAKE_BINARY_DIR}/CMakeCache.txt" _host_before REGEX "^MORVATH_HOME_PAGE_HOST:[A-Z]+=")
+    string(REGEX REPLACE "^[^=]*=" "" _host_before "${_host_before}")
+    if(NOT _host_before STREQUAL "" AND MORVATH_HOME_PAGE_ADDRESS STREQUAL "https://${_host_before}")
+        set_property(CACHE MORVATH_HOME_PAGE_ADDRESS PROPERTY VALUE "")
+    endif()
+    unset(_host_before)
+endif()
+
 include(MorvathSiteRules)
 
 # One header carries them to the program and the tests alike.

@@ -181,7 +181,7 @@ gnome() {
         local box
         box_up() { box=$(ours | grep -vx "$id" | head -1); [ -n "$box" ] && painted "$box"; }
         wait_for 10 box_up || fail "GNOME: no overflow box"
-        settled "$box" || true
+        settled "$box" || fail "GNOME: the overflow box kept changing"
         capture -window "$box" "$shots/gnome-overflow.png"
         centred "GNOME's overflow box" "$(frame_rect "$id")" "$(frame_rect "$box")"
         actions=$(xprop -id "$box" _NET_WM_ALLOWED_ACTIONS)
@@ -405,12 +405,22 @@ own_frame() {
     click_at $((width - 37)) -15
     clicked() { [ "$(grep -c 'wl_pointer@[0-9]*\.button(' "$work/program.log")" -ge $((presses + 2)) ]; }
     wait_for 10 clicked || fail "$name: the click did not reach the frame"
-    # Our frame has minimize there; Qt's would have asked to maximize.
-    answered() { grep -q -E 'set_(minimized|maximized)\(\)' "$work/program.log"; }
-    wait_for 5 answered || true
+    # Which frame Qt took: ours, or (Qt 6.8 on GNOME) GNOME's look, whose
+    # buttons follow the desktop's settings, none in this bare session. Ours
+    # has minimize where Qt's own frame has maximize.
+    local frame
+    frame=$(grep -o -m1 -E 'lib(morvath_frame|adwaita|bradient)\.so' "/proc/$pid/maps" || true)
+    case $frame in
+    libmorvath_frame.so)
+        minimized() { grep -q 'set_minimized()' "$work/program.log"; }
+        wait_for 10 minimized || fail "$name: the click where Qt's frame has maximize reached no button"
+        ;;
+    libadwaita.so) ;;
+    *) fail "$name: Qt drew its own frame (${frame:-none}), with maximize" ;;
+    esac
     ! grep -q 'set_maximized()' "$work/program.log" || fail "$name: the frame maximized a window of fixed size"
     kill -0 "$pid" 2>/dev/null || fail "$name: the program ended: $(grep -m1 'error' "$work/program.log")"
-    echo "$name: no maximize where Qt's frame has it; the program goes on"
+    echo "$name: ${frame%.so} draws the frame; no maximize where Qt's own has it; the program goes on"
     stop "$pid"
     stop "$compositor_pid"
     rm -rf "$run"
