@@ -31,33 +31,65 @@ import urllib.request
 FALLBACKS = ["http://deb.debian.org/debian", "http://archive.debian.org/debian"]
 
 
-def mirrors():
-    """The Debian archive mirrors in the machine's apt sources, then the
+def apt_roots(text):
+    """The archive roots that one apt sources file names: the URI of each
+    one-line "deb" or "deb-src" entry, and the URIs of each deb822 stanza of
+    those types that is not "Enabled: no"."""
+    roots = []
+    stanza = {}
+    field = None
+
+    def stanza_ends():
+        types = stanza.get("types", "").split()
+        if stanza.get("enabled", "yes").strip().lower() != "no" and {"deb", "deb-src"} & set(types):
+            roots.extend(stanza.get("uris", "").split())
+
+    for line in text.splitlines() + [""]:
+        if line.lstrip().startswith("#"):
+            continue  # a comment, inside a stanza too: it does not end one
+        if not line.strip():
+            if stanza:
+                stanza_ends()
+            stanza, field = {}, None
+            continue
+        one_line = re.match(r"\s*deb(-src)?\s+(\[[^\]]*\]\s+)?(\S+)", line)
+        if one_line and not stanza:
+            roots.append(one_line.group(3))
+        elif line[0].isspace() and field:
+            stanza[field] += " " + line.split("#", 1)[0].strip()
+        elif ":" in line:
+            field, value = line.split(":", 1)
+            field = field.strip().lower()
+            stanza[field] = value.split("#", 1)[0].strip()
+    return roots
+
+
+def archive_roots(texts):
+    """The Debian archive mirrors that apt sources files name, then the
     fallbacks; security and other archives are left out (they have no such
     pool entry, and would only slow the search)."""
-    if "MORVATH_DEBIAN_MIRRORS" in os.environ:
-        return os.environ["MORVATH_DEBIAN_MIRRORS"].split()
-    found = []
-    texts = []
-    for path in ["/etc/apt/sources.list"] + sorted(glob.glob("/etc/apt/sources.list.d/*")):
-        try:
-            texts.append(pathlib.Path(path).read_text(encoding="utf-8", errors="replace"))
-        except OSError:
-            continue
-    for text in texts:
-        for line in text.splitlines():
-            line = line.split("#", 1)[0].strip()
-            one_line = re.match(r"deb(-src)?\s+(\[[^\]]*\]\s+)?(\S+)", line)
-            if one_line:
-                found.append(one_line.group(3))
-            elif line.lower().startswith("uris:"):
-                found.extend(line.split(":", 1)[1].split())
     uris = []
-    for uri in found + FALLBACKS:
+    for uri in [root for text in texts for root in apt_roots(text)] + FALLBACKS:
         uri = uri.rstrip("/")
         if uri.startswith(("http://", "https://")) and uri.endswith("/debian") and uri not in uris:
             uris.append(uri)
     return uris
+
+
+def mirrors():
+    """The mirrors to try: MORVATH_DEBIAN_MIRRORS when set, else those of the
+    machine's apt sources and the fallbacks."""
+    if "MORVATH_DEBIAN_MIRRORS" in os.environ:
+        return os.environ["MORVATH_DEBIAN_MIRRORS"].split()
+    texts = []
+    for path in ["/etc/apt/sources.list"] + sorted(glob.glob("/etc/apt/sources.list.d/*")):
+        if not path.endswith((".list", ".sources")):
+            continue  # apt reads no other files there (*.disabled, backups)
+        try:
+            texts.append(pathlib.Path(path).read_text(encoding="utf-8", errors="replace"))
+        except OSError:
+            continue
+    return archive_roots(texts)
 
 
 def download(url):
@@ -120,4 +152,5 @@ def main():
         (args.out / name).write_bytes(data)
 
 
-main()
+if __name__ == "__main__":
+    main()
