@@ -6,7 +6,8 @@
 # input method set to keep its Chinese punctuation after digits, pasted),
 # checks what arrived in the box, calculates both columns and reads all
 # fourteen boxes back: they must be those of the same prices typed in plain
-# ASCII with the input method closed.
+# ASCII with the input method closed. Last, a syllable left unconverted when
+# the buttons are clicked goes with the boxes it was typed into.
 #
 # Linux: the program through Qt's fcitx5 frontend (QT_IM_MODULE=fcitx).
 # Windows: Morvath.exe under Wine, which carries the input method in through
@@ -14,94 +15,13 @@
 # as Wine reports Windows 7.
 # usage: input_method.sh PLACES_FILE linux PROGRAM
 #        input_method.sh PLACES_FILE windows PROGRAM_FOLDER
-set -euo pipefail
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/harness/harness.sh"
 in_xvfb "$@"
-source "$1"
+facts "$1"
 kind=$2 program=$(realpath "$3")
-work=$(mktemp -d)
-
-if [ "$kind" = windows ]; then
-    source "$here/windows/wine-env.sh"
-    # Wine's own processes are not the test's to end by id; wineserver -k
-    # ends those of this prefix.
-    stop_program() { wine_step 30 wineserver -k 2>/dev/null || true; }
-else
-    stop_program() { :; }
-fi
-source "$here/windows/program.sh"
-source "$here/boxes.sh"
-
-dbus_pid= fcitx_pid=
-cleanup() {
-    local status=$?
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    stop_program
-    if [ -n "$fcitx_pid" ] && kill "$fcitx_pid" 2>/dev/null; then
-        gone() { ! kill -0 "$fcitx_pid" 2>/dev/null; }
-        wait_for 10 gone || kill -9 "$fcitx_pid" 2>/dev/null
-    fi
-    [ -n "$dbus_pid" ] && kill "$dbus_pid" 2>/dev/null
-    if [ "$status" -ne 0 ] && [ -f "$work/fcitx5.log" ]; then
-        echo "--- fcitx5's log" >&2
-        tail -20 "$work/fcitx5.log" >&2
-    fi
-    [ "$kind" = windows ] && as_windows win10 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A home of the test's own: fcitx5 rewrites its configuration when it ends,
-# and pinyin reorders its candidates by what was typed before.
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-mkdir -p "$XDG_CONFIG_HOME/fcitx5/conf" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-# English keyboard and pinyin, as a Chinese desktop sets them up.
-cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'EOF'
-[Groups/0]
-Name=Default
-Default Layout=us
-DefaultIM=pinyin
-
-[Groups/0/Items/0]
-Name=keyboard-us
-Layout=
-
-[Groups/0/Items/1]
-Name=pinyin
-Layout=
-
-[GroupOrder]
-0=Default
-EOF
-# Shift+Space turns full-width characters on and off, as on Windows' input
-# methods (fcitx5 5.0 gives it no key of its own).
-printf '[Hotkey]\n0=Shift+space\n' >"$XDG_CONFIG_HOME/fcitx5/conf/fullwidth.conf"
-# punctuation AFTER_DIGITS: whether the period stays half width straight
-# after a digit (fcitx5's default), or always becomes 。.
-punctuation() {
-    printf 'HalfWidthPuncAfterLetterOrNumber=%s\n' "$1" >"$XDG_CONFIG_HOME/fcitx5/conf/punctuation.conf"
-    [ -z "$fcitx_pid" ] ||
-        timeout 5 dbus-send --session --print-reply --dest=org.fcitx.Fcitx5 /controller \
-            org.fcitx.Fcitx.Controller1.ReloadAddonConfig string:punctuation >/dev/null ||
-        fail "fcitx5 did not reload its punctuation settings"
-}
-punctuation True
-
-eval "$(dbus-launch --sh-syntax)"
-dbus_pid=$DBUS_SESSION_BUS_PID
-export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
-fcitx5 >"$work/fcitx5.log" 2>&1 &
-fcitx_pid=$!
-remote() { timeout 5 fcitx5-remote "$@" 2>/dev/null; }
-pinyin_ready() {
-    kill -0 "$fcitx_pid" 2>/dev/null || fail "fcitx5 ended"
-    grep -q 'Loaded addon pinyin' "$work/fcitx5.log" && remote >/dev/null
-}
-wait_for 30 pinyin_ready || fail "fcitx5 did not start with pinyin"
-echo "fcitx5 $(fcitx5 --version 2>/dev/null | head -1) is running"
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+[ "$kind" != windows ] || wine_prefix
+input_method_session
 
 case $kind in
 linux) start env QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx QT_QPA_PLATFORM=xcb "$program" ;;
@@ -118,18 +38,15 @@ esac
 # waits too for the window to be marked shown, as a window manager would).
 xdotool windowfocus --sync "$id"
 
-# state N: fcitx5-remote's state of the focused input context, N: 0 none
-# (the window's input context has not reached fcitx5), 1 closed, 2 open.
-state() { [ "$(remote)" = "$1" ]; }
 # The input method on, pinyin its current one, and a syllable turned into a
 # character: else a broken set-up would pass for a working one.
 press Text1
-wait_for 10 state 1 || fail "the window's input context did not reach fcitx5 (fcitx5-remote: $(remote))"
+wait_for 20 input_method_state 1 || fail "the window's input context did not reach fcitx5 (fcitx5-remote: $(remote))"
 remote -o
-wait_for 10 state 2 || fail "the input method did not turn on for the window (fcitx5-remote: $(remote))"
+wait_for 20 input_method_state 2 || fail "the input method did not turn on for the window (fcitx5-remote: $(remote))"
 [ "$(remote -n)" = pinyin ] || fail "the current input method is $(remote -n), not pinyin"
 xdotool type --delay 60 jia
-sleep 0.5
+wait_for 20 candidates_shown || fail "pinyin showed no candidates for jia"
 xdotool type 1
 # The first candidate: 加 or 家, by the dictionary's version.
 han=$(focused_text)
@@ -138,28 +55,14 @@ sys.exit(not (len(sys.argv[1]) == 1 and unicodedata.name(sys.argv[1], "").starts
     fail "pinyin did not turn jia into a character: the box holds '$han'"
 echo "pinyin is on: jia 1 gives $han"
 
-# typed KEYS...: into the focused box, each argument typed, or pressed when
-# it is a key's name in braces ({BackSpace}).
-typed() {
-    local k
-    for k in "$@"; do
-        if [[ $k == {*} ]]; then
-            key "${k:1:-1}"
-        else
-            xdotool type --delay 60 "$k"
-        fi
-    done
-}
-
 # enter_price BOX ARRIVED HOW...: enters a price into an empty box (HOW is
 # "typed KEYS..." or "pasted TEXT") and checks what arrived.
 enter_price() {
     local box=$1 arrived=$2 how=$3
     shift 3
-    press "$box" # emptied by Command3 before
     case $how in
-    typed) typed "$@" ;;
-    pasted) printf '%s' "$1" | xclip -selection clipboard && with_ctrl v ;;
+    typed) press "$box" && typed "$@" ;; # emptied by Command3 before
+    pasted) paste "$box" "$1" ;;
     esac
     # Through the input method the keys arrive after xdotool is done.
     control_settled "$box" || fail "$box kept changing"
@@ -169,18 +72,18 @@ enter_price() {
 }
 # columns: calculates both columns, from boxes that Command3 emptied before
 # the prices were entered, so that a calculation that did not happen cannot
-# pass for one; the fourteen texts.
+# pass for one; the fourteen texts, read once the clicks have been taken
+# (each box shows the focus before it is read).
 columns() {
     at Command1
     at Command2
-    settled "$id" || fail "the window did not settle after the calculation"
     read_boxes
 }
 
 # The plain-ASCII prices, with the input method closed.
 press Text1
 remote -c
-wait_for 10 state 1 || fail "the input method did not close"
+wait_for 20 input_method_state 1 || fail "the input method did not close"
 declare -A plain
 for pair in "15 12.3" "15.5 12.3" "15 0.5"; do
     read -r high low <<<"$pair"
@@ -193,7 +96,7 @@ done
     fail "15 and 12.3 in plain ASCII gave $(tr '\n' ' ' <<<"${plain[15 12.3]}")"
 press Text1
 remote -o
-wait_for 10 state 2 || fail "the input method did not turn on again"
+wait_for 20 input_method_state 2 || fail "the input method did not turn on again"
 
 # case NAME PLAIN_PAIR HIGH_ARRIVED HIGH_HOW... -- LOW_ARRIVED LOW_HOW...
 cases=0
@@ -241,7 +144,7 @@ case_ "pasted Chinese full stop" "15.5 12.3" 15。5 pasted 15。5 -- 12｡3 past
 at Command3
 press Text2
 typed jia
-control_settled Text2 || fail "Text2 kept changing"
+wait_for 20 candidates_shown || fail "pinyin showed no candidates for jia"
 at Command1
 at Command2
 at Command3

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "layout.h"
+
 #include "morvath/levels.h"
 
 #include <QFocusEvent>
@@ -197,7 +199,7 @@ void PriceBox::showTextAsTip(const QString& text) {
 }
 
 CentredMessageBox::CentredMessageBox(Icon icon, const QString& text, QWidget* parent)
-    : QMessageBox(icon, QStringLiteral("Morvath"), text, Ok, parent,
+    : QMessageBox(icon, QString::fromUtf8(layout::kBoxTitle), text, Ok, parent,
                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                       Qt::MSWindowsFixedSizeDialogHint) {}

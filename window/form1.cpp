@@ -1,6 +1,7 @@
 // The window: every control at its place, and the five commands.
 #include "morvath/form1.h"
 
+#include "composition.h"
 #include "controls.h"
 #include "layout.h"
 #include "line.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QInputMethod>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -74,14 +74,6 @@ private:
     QFont box_, large_, mediumBold_, medium_, smallBold_;
 };
 
-// Drops what an input method was still composing: a syllable left
-// unconverted when a button was clicked, whose candidates would otherwise
-// stay open and be typed into the next box as a character (jia, then the 1
-// of "15", made 加). The boxes were read, or emptied, without it.
-void EndComposition() {
-    QGuiApplication::inputMethod()->reset();
-}
-
 // Call once the label has its font: it takes its size from its text.
 void PlaceLabel(QLabel* label, const Place& place) {
     label->setObjectName(QLatin1String(place.name));
@@ -94,9 +86,7 @@ void PlaceLabel(QLabel* label, const Place& place) {
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
-    // The title as the maker gave it: the name, an em dash straight after
-    // it, a blank, then the host.
-    setWindowTitle(QStringLiteral("Morvath— ") + QLatin1String(site::HomePageHost));
+    setWindowTitle(QString::fromUtf8(kTitlePrefix) + QLatin1String(site::HomePageHost));
     // Title, system menu, minimize and close; no maximize, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -197,7 +187,7 @@ void Form1::calculateResistance() {
 void Form1::clearBoxes() {
     for (QLineEdit* box : boxes_)
         box->clear();
-    EndComposition();
+    EndComposition(this); // the boxes were emptied without it
 }
 
 void Form1::exitProgram() {
@@ -219,7 +209,7 @@ void Form1::openHomePage() {
 void Form1::calculate(int topBox, Levels levels) {
     const std::string high = boxes_[kHighBox]->text().toStdString();
     const std::string low = boxes_[kLowBox]->text().toStdString();
-    EndComposition();
+    EndComposition(this); // the boxes were read without it
     LevelColumn column;
     try {
         column = levels(high, low, prices_, QLocale().decimalPoint().toStdString());

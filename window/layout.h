@@ -5,6 +5,12 @@
 
 namespace morvath::layout {
 
+// The titles the window and its message boxes go by: the window's is the
+// program's name, an em dash straight after it, a blank, then the maker's
+// host; a box's is the name alone.
+constexpr char kTitlePrefix[] = "Morvath— ";
+constexpr char kBoxTitle[] = "Morvath";
+
 constexpr int kTwipsPerPixel = 15;
 constexpr int kWidth = 4800, kHeight = 7125;
 
@@ -18,7 +24,9 @@ constexpr int Px(int twips) {
 // size and weight of the control's own.
 enum class Face { Window, Large, MediumBold, Medium, SmallBold };
 
-// Width and height 0: the control takes its size from its text.
+// A label takes its size from its text: its width and height here are those
+// its text has in the GB2312 Song face, as the window was drawn, which the
+// tests measure it by; the window does not use them.
 struct Place {
     const char* name;
     int left, top, width, height;
@@ -79,34 +87,34 @@ constexpr ButtonRow kButtons[kButtonCount] = {
 };
 
 constexpr LabelRow kLabels[] = {
-    {{"Label1", 360, 720, 0, 0}, "最高价", Face::Large, false, kHighBox},
-    {{"Label2", 2640, 720, 0, 0}, "最低价", Face::Large, false, kLowBox},
-    {{"Label3", 240, 2280, 0, 0}, "回调起点", Face::Window, false, kSupportTop},
-    {{"Label4", 240, 2760, 0, 0}, "0.191支撑", Face::Window, false, kSupportTop + 1},
-    {{"Label5", 240, 3240, 0, 0}, "0.382支撑", Face::Window, false, kSupportTop + 2},
-    {{"Label6", 240, 3720, 0, 0}, "0.500支撑", Face::Window, false, kSupportTop + 3},
-    {{"Label7", 240, 4200, 0, 0}, "0.618支撑", Face::Window, false, kSupportTop + 4},
-    {{"Label8", 240, 4680, 0, 0}, "0.809支撑", Face::Window, false, kSupportTop + 5},
-    {{"Label9", 240, 5160, 0, 0}, "1.0强支撑", Face::Window, false, kSupportTop + 6},
-    {{"Label10", 2520, 5160, 0, 0}, "上涨起点", Face::Window, false, kResistanceTop + 6},
-    {{"Label11", 2520, 4680, 0, 0}, "0.191压力", Face::Window, false, kResistanceTop + 5},
-    {{"Label12", 2520, 4200, 0, 0}, "0.382压力", Face::Window, false, kResistanceTop + 4},
-    {{"Label13", 2520, 3720, 0, 0}, "0.500压力", Face::Window, false, kResistanceTop + 3},
-    {{"Label14", 2520, 3240, 0, 0}, "0.618压力", Face::Window, false, kResistanceTop + 2},
-    {{"Label15", 2520, 2760, 0, 0}, "0.809压力", Face::Window, false, kResistanceTop + 1},
-    {{"Label16", 2520, 2280, 0, 0}, "1.0强压力", Face::Window, false, kResistanceTop},
-    {{"Label17", 0, 240, 0, 0},
+    {{"Label1", 360, 720, 900, 285}, "最高价", Face::Large, false, kHighBox},
+    {{"Label2", 2640, 720, 900, 285}, "最低价", Face::Large, false, kLowBox},
+    {{"Label3", 240, 2280, 720, 180}, "回调起点", Face::Window, false, kSupportTop},
+    {{"Label4", 240, 2760, 810, 180}, "0.191支撑", Face::Window, false, kSupportTop + 1},
+    {{"Label5", 240, 3240, 810, 180}, "0.382支撑", Face::Window, false, kSupportTop + 2},
+    {{"Label6", 240, 3720, 810, 180}, "0.500支撑", Face::Window, false, kSupportTop + 3},
+    {{"Label7", 240, 4200, 810, 180}, "0.618支撑", Face::Window, false, kSupportTop + 4},
+    {{"Label8", 240, 4680, 810, 180}, "0.809支撑", Face::Window, false, kSupportTop + 5},
+    {{"Label9", 240, 5160, 810, 180}, "1.0强支撑", Face::Window, false, kSupportTop + 6},
+    {{"Label10", 2520, 5160, 720, 180}, "上涨起点", Face::Window, false, kResistanceTop + 6},
+    {{"Label11", 2520, 4680, 810, 180}, "0.191压力", Face::Window, false, kResistanceTop + 5},
+    {{"Label12", 2520, 4200, 810, 180}, "0.382压力", Face::Window, false, kResistanceTop + 4},
+    {{"Label13", 2520, 3720, 810, 180}, "0.500压力", Face::Window, false, kResistanceTop + 3},
+    {{"Label14", 2520, 3240, 810, 180}, "0.618压力", Face::Window, false, kResistanceTop + 2},
+    {{"Label15", 2520, 2760, 810, 180}, "0.809压力", Face::Window, false, kResistanceTop + 1},
+    {{"Label16", 2520, 2280, 810, 180}, "1.0强压力", Face::Window, false, kResistanceTop},
+    {{"Label17", 0, 240, 4845, 240},
      "输入近期最高价最低价（最近波峰与波谷）",
      Face::MediumBold,
      true,
      kNoBox},
-    {{"Label18", 120, 1560, 0, 0}, "高位回跌", Face::Medium, false, kNoBox},
-    {{"Label19", 2400, 1560, 0, 0}, "低位反涨", Face::Medium, false, kNoBox},
+    {{"Label18", 120, 1560, 960, 240}, "高位回跌", Face::Medium, false, kNoBox},
+    {{"Label19", 2400, 1560, 960, 240}, "低位反涨", Face::Medium, false, kNoBox},
 };
 
 // The two lines at the foot carry the maker's constants.
-constexpr Place kLinkLabel{"Label20", 120, 6360, 0, 0};
-constexpr Place kContactLabel{"Label21", 240, 6720, 0, 0};
+constexpr Place kLinkLabel{"Label20", 120, 6360, 4125, 240};
+constexpr Place kContactLabel{"Label21", 240, 6720, 2925, 240};
 
 constexpr LineRow kLines[] = {
     {"Line1", 120, 5640, 4680, 5640, false},  // the results frame: bottom,
