@@ -4,23 +4,15 @@
 # resident memory with the box empty and with the text in it. Prints
 # "CPU_PERCENT EMPTY_KB PASTED_KB".
 # usage: idle_paste.sh PLACES_FILE PROCESS_NAME COMMAND...   (on an X display)
-set -euo pipefail
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../tests/display.sh"
-source "$1"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/harness/harness.sh"
+facts "$1"
 name=$2
 shift 2
 
-"$@" >/dev/null 2>&1 &
-pid=$!
 # Only the process this started ends: under Wine too, the program runs in
 # the process that wine was started as, under the program's name.
-trap 'kill $pid 2>/dev/null || true' EXIT
-shown() {
-    id=$(titled '^Morvath— ' | head -1)
-    [ -n "$id" ] && painted "$id"
-}
-wait_for 60 shown || fail "no window"
+spawn pid "$@" >/dev/null 2>&1
+shown 60
 named() { [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = "$name" ]; }
 wait_for 10 named || fail "process $pid is $(cat "/proc/$pid/comm" 2>/dev/null), not $name"
 
@@ -34,7 +26,7 @@ quiet() {
     [ "$(ticks)" = "$before" ]
 }
 
-xdotool mousemove --window "$id" $(centre Text1) click 1
+click "$id" Text1
 wait_for 30 quiet || true
 empty=$(rss)
 head -c 1048576 /dev/zero | tr '\0' '7' | xclip -selection clipboard

@@ -18,7 +18,7 @@ ensure_packages "${RUN_PACKAGES[@]}" hyperfine time valgrind xvfb xauth x11-util
     imagemagick python3 locales gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix wine wine64
 ensure_locale zh_CN.UTF-8
 
-source "$MORVATH_ROOT/tests/display.sh"
+source "$MORVATH_ROOT/tests/harness/harness.sh"
 in_xvfb "$@"
 
 release() { cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release "${@:3}" >/dev/null &&
@@ -29,6 +29,7 @@ release "$bench/floor" "$work/floor"
 release "$bench/probe" "$work/probe"
 
 morvath="$work/morvath/app/morvath"
+facts "$work/morvath/generated/places.sh"
 baseline="$work/baseline/baseline"
 floor="$work/floor/floor"
 probe="$work/probe/libfirstframe.so"
@@ -99,7 +100,7 @@ to_window() {
     start=$(date +%s.%N)
     (cd "$work/windows" && exec wine "$exe") >/dev/null 2>&1 &
     pid=$!
-    mapped() { xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; }
+    mapped() { [ -n "$(titled "$title")" ]; }
     wait_for 60 mapped || fail "$exe showed no window"
     awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN {printf "%.4f\n", e - s}'
     kill "$pid" 2>/dev/null
@@ -124,13 +125,13 @@ if [ -n "$earlier" ]; then
     rm -rf "$work/windows-current"
     cmake --install "$work/windows" --prefix "$work/windows-current" --strip >/dev/null
 fi
-to_window '^Baseline$' baseline.exe >/dev/null # Wine's first start is its slowest
-to_window '^Morvath— ' Morvath.exe >/dev/null
+to_window Baseline baseline.exe >/dev/null # Wine's first start is its slowest
+to_window "$MORVATH_TITLE" Morvath.exe >/dev/null
 : >"$results/wine-baseline"
 : >"$results/wine-morvath"
 for _ in $(seq 10); do
-    to_window '^Baseline$' baseline.exe >>"$results/wine-baseline"
-    to_window '^Morvath— ' Morvath.exe >>"$results/wine-morvath"
+    to_window Baseline baseline.exe >>"$results/wine-baseline"
+    to_window "$MORVATH_TITLE" Morvath.exe >>"$results/wine-morvath"
 done
 if [ -n "$earlier" ]; then
     echo "$(basename "$earlier")" >"$results/wine-earlier-name"
@@ -145,7 +146,7 @@ if [ -n "$earlier" ]; then
         start=$(date +%s.%N)
         (cd "$1" && exec wine Morvath.exe) >/dev/null 2>&1 &
         pid=$!
-        mapped() { xdotool search --onlyvisible --name '^Morvath— ' >/dev/null 2>&1; }
+        mapped() { [ -n "$(titled "$MORVATH_TITLE")" ]; }
         # Looked for every hundredth of a second: the starts differ by little.
         until mapped; do
             kill -0 "$pid" 2>/dev/null || fail "$1/Morvath.exe ended before its window showed"

@@ -39,10 +39,10 @@ echo "== tests under Wine"
 export WINEPREFIX="$dir/wineprefix"
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
-source "$MORVATH_ROOT/tests/display.sh"
+source "$MORVATH_ROOT/tests/harness/harness.sh"
 under_xvfb bash -c '
-    set -euo pipefail
-    source "$1/tests/windows/wine-env.sh"
+    source "$1/tests/harness/harness.sh"
+    wine_environment
     if ! out=$(wine_step 300 wineboot -i 2>&1); then
         echo "Wine could not make its prefix in $WINEPREFIX:" >&2
         echo "$out" >&2

@@ -3,7 +3,7 @@
 # validates the desktop entry and metainfo it installs, and starts the
 # packaged program on a real display until its window shows.
 # usage: package_test.sh BUILD_DIR WORK_DIR APP_ID FIRST_FRAME_PROBE PLACES_FILE VERSION
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/harness/harness.sh"
 build=$1
 work=$2
 id=$3
@@ -11,7 +11,6 @@ probe=$4
 places=$5
 version=$6
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/display.sh"
 
 rm -rf "$work"
 mkdir -p "$work"

@@ -7,18 +7,24 @@
 #   on the host for what an installer puts in the Start menu.
 # - Every step has a time limit, so that a Wine that hangs fails the test.
 
-# wine_prefix: checks the prefix and the display and sets Wine's environment.
-wine_prefix() {
+# wine_environment: checks the prefix and the display and sets Wine's
+# environment.
+wine_environment() {
     : "${WINEPREFIX:?WINEPREFIX is not set: run the Windows tests through scripts/windows.sh}"
     [ -d "$WINEPREFIX" ] || fail "no Wine prefix at $WINEPREFIX"
     [ -n "${DISPLAY:-}" ] || fail "no X display for Wine (DISPLAY is not set)"
-    export WINEPREFIX WINEDEBUG=-all
+    export WINEPREFIX WINEDEBUG=-all WINEARCH=win64
     export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
     # Wine keeps QT_* for itself; WINEQT_X reaches the program as QT_X.
     # Without a console, QtTest would log to the debugger channel.
     export WINEQT_FORCE_STDERR_LOGGING=1
-    # Wine's own processes are not the test's to end by id: at the end,
-    # wineserver -k ends those of this prefix.
+}
+
+# wine_prefix: Wine's environment, for a test that starts Windows programs.
+# Wine's own processes are not the test's to end by id: at the end,
+# wineserver -k ends those of this prefix.
+wine_prefix() {
+    wine_environment
     on_exit wine_step 30 wineserver -k
 }
 

@@ -4,8 +4,10 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # A crash under Wine is a failure, not a hang or a pass.
 add_executable(wine_crash windows/crash.cpp)
-add_test(NAME wine_reports_crash COMMAND wine_crash)
-set_tests_properties(wine_reports_crash PROPERTIES WILL_FAIL TRUE TIMEOUT 60)
+add_test(NAME wine_reports_crash
+    COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/crash_test.sh" "${QT6_INSTALL_PREFIX}"
+            $<TARGET_FILE:wine_crash>)
+set_tests_properties(wine_reports_crash PROPERTIES TIMEOUT 60)
 
 # Helpers of the installer test: the texts of a window's controls, and a
 # program run with an administrator's limited or full token.
@@ -62,20 +64,24 @@ set(_installer bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh" "${P
 # input method bridge.
 set(_input_method bash "${CMAKE_CURRENT_SOURCE_DIR}/input_method.sh" "${MORVATH_PLACES_FILE}" windows
     "${PROJECT_BINARY_DIR}")
-add_test(NAME windows_user COMMAND ${_user})
-add_test(NAME windows_installer COMMAND ${_installer})
-add_test(NAME windows_input_method COMMAND ${_input_method})
-# Again as on Windows 7 SP1: Wine reports 6.1.7601.
-add_test(NAME windows_user_win7 COMMAND ${_user})
-add_test(NAME windows_installer_win7 COMMAND ${_installer})
-add_test(NAME windows_input_method_win7 COMMAND ${_input_method})
-set_tests_properties(windows_user_win7 windows_installer_win7 windows_input_method_win7
-    PROPERTIES ENVIRONMENT MORVATH_WINDOWS=win7)
+# Each as Wine reports Windows 10, and again as Windows 7 SP1 (6.1.7601).
+set(_serial "")
+foreach(test IN ITEMS user installer input_method)
+    foreach(version IN ITEMS win10 win7)
+        set(_name windows_${test})
+        if(NOT version STREQUAL "win10")
+            string(APPEND _name "_${version}")
+        endif()
+        add_test(NAME ${_name} COMMAND ${_${test}})
+        set_tests_properties(${_name} PROPERTIES ENVIRONMENT MORVATH_WINDOWS=${version})
+        list(APPEND _serial ${_name})
+    endforeach()
+endforeach()
 
 # Which way the program takes as Windows 10 and as Windows 7.
 add_test(NAME windows7_path
     COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/windows7_path_test.sh" "${PROJECT_BINARY_DIR}"
             "${MORVATH_PLACES_FILE}")
 
-set_tests_properties(windows_user windows_installer windows_user_win7 windows_installer_win7
-    windows_input_method windows_input_method_win7 windows7_path PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+set_tests_properties(${_serial} windows7_path PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
+unset(_serial)

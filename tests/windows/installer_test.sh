@@ -23,29 +23,18 @@
 # for the current user, the installed program, the uninstall.
 # usage: installer_test.sh DIST_DIR PLACES_FILE SCREENSHOT_DIR HOME_PAGE_ADDRESS VERSION
 #        DISPLAY_VERSION OTHER_INSTALLERS_DIR WINDOW_TEXTS_EXE TOKEN_EXE
-set -euo pipefail
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../harness/harness.sh"
 in_xvfb "$@"
 dist=$(cd "$1" && pwd)
-source "$2"
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+facts "$2"
 shots=$3 address=$4 version=$5 shown=$6 others=$7 window_texts=$8 token=$9
 mkdir -p "$shots"
-source "$here/wine-env.sh"
-source "$here/program.sh"
-work=$(mktemp -d)
+wine_prefix
+work_dir work
 fonts_key='HKCU\Software\Wine\Fonts\Replacements'
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    wine_step 30 wineserver -k 2>/dev/null || true
-    wine_step 60 wine reg delete "$fonts_key" /f >/dev/null 2>&1 || true
-    wine_step 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f \
-        >/dev/null 2>&1 || true
-    as_windows win10 || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-as_windows "${MORVATH_WINDOWS:-win10}"
+on_exit wine_step 60 wine reg delete "$fonts_key" /f
+report_windows "${MORVATH_WINDOWS:-win10}"
 # The installer's dialogs ask for 宋体, as every Chinese Windows has it; here
 # the Song face that the test command installs stands in for it. (Only while
 # the installer is tested: the program finds its Song face by itself.)
@@ -345,9 +334,8 @@ escape() {
 # Finish, with 运行 Morvath ticked: the program starts; Exit ends it.
 finish_and_run() {
     xdotool key Return
-    ran() { [ -n "$(windows)" ]; }
+    ran() { id=$(titled "$MORVATH_TITLE" | head -1); [ -n "$id" ] && painted "$id"; }
     wait_for 60 ran || fail "the finish page did not start Morvath"
-    id=$(windows | head -1)
     wait "$setup_pid" || fail "the installer ended with status $?"
     pid=$(pgrep -n -x Morvath.exe)
     click "$id" Command4 "$(awk -v d="$dpi" 'BEGIN {print d / 96}')"
@@ -362,8 +350,7 @@ for dpi in 96 144; do
     echo "-- at $dpi DPI"
     set_dpi "$dpi"
     # A first install, from the welcome page to the finish page.
-    wine "$setup" >/dev/null 2>&1 &
-    setup_pid=$!
+    spawn setup_pid wine "$setup" >/dev/null 2>&1
     page 1-welcome
     says 1-welcome "Morvath 是给交易者用的黄金分割计算器"
     escape n
@@ -391,8 +378,7 @@ for dpi in 96 144; do
     status=0
     install /S /DesktopShortcut || status=$?
     [ "$status" = 0 ] || fail "the silent repair with a desktop shortcut ended with status $status"
-    wine "$setup" >/dev/null 2>&1 &
-    setup_pid=$!
+    spawn setup_pid wine "$setup" >/dev/null 2>&1
     page 7-installed-welcome
     says 7-installed-welcome "已安装 Morvath $shown（只为当前用户）"
     says 7-installed-welcome "修复"
@@ -409,8 +395,7 @@ for dpi in 96 144; do
 
     # Everyone, as an administrator not yet elevated: the scope page says
     # Windows will ask, and puts the shield on the button.
-    wine "$token" limited "$windows_setup" >/dev/null 2>&1 &
-    setup_pid=$!
+    spawn setup_pid wine "$token" limited "$windows_setup" >/dev/null 2>&1
     page 11-limited-welcome
     xdotool key Return
     page 12-limited-who

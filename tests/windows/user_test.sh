@@ -7,27 +7,16 @@
 # program with status 0; the window at 150%. With MORVATH_WINDOWS=win7, all
 # of it on Windows 7, as Wine reports it.
 # usage: user_test.sh PROGRAM_FOLDER HOME_PAGE_ADDRESS SCREENSHOT_DIR PLACES_FILE [LINUX_PROGRAM]
-set -euo pipefail
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../harness/harness.sh"
 in_xvfb "$@"
 folder=$1 address=$2 shots=$3 linux=${5:-}
-source "$4"
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+facts "$4"
 mkdir -p "$shots"
 shots=$(cd "$shots" && pwd)
 [ -z "$linux" ] || linux=$(realpath "$linux")
-source "$here/wine-env.sh"
-source "$here/program.sh"
-source "$here/../boxes.sh"
-
-work=$(mktemp -d)
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    wine_step 30 wineserver -k 2>/dev/null || true
-    as_windows win10 || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+wine_prefix
+work_dir work
 
 windows=${MORVATH_WINDOWS:-win10}
 report_windows "$windows"
@@ -54,7 +43,7 @@ fi
 
 cd "$folder"
 start wine Morvath.exe
-read -r width height <<<"$MORVATH_WINDOW_SIZE"
+width=$MORVATH_WIDTH height=$MORVATH_HEIGHT
 check_fixed_size "$id" "$width" "$height"
 echo "window ${width}x${height}, fixed size"
 
@@ -85,16 +74,13 @@ echo "pasted １５ and １２．３: the same fourteen prices"
 # An overflow: a message box, nothing written, the calculator still there.
 enter Text2 1e400
 at Command1
-box_shown() {
-    box=$(windows | grep -vx "$id" | head -1)
-    [ -n "$box" ] && painted "$box"
-}
-wait_for 10 box_shown || fail "no message box after an overflow"
-capture -window "$box" "$shots/overflow-windows$suffix.png" || fail "no screenshot of the window: $shots/overflow-windows$suffix.png"
-xdotool windowfocus "$box" 2>/dev/null || true
+message_box
+settled "$box" || fail "the message box kept changing"
+capture -window "$box" "$shots/overflow-windows$suffix.png" || fail "no screenshot of the box: $shots/overflow-windows$suffix.png"
+xdotool windowfocus --sync "$box"
 key Return
-box_closed() { [ "$(windows | wc -l)" -eq 1 ]; }
-wait_for 10 box_closed || fail "the message box did not close"
+box_closed() { [ -z "$(titled "$MORVATH_BOX_TITLE")" ]; }
+wait_for 20 box_closed || fail "the message box did not close"
 read_boxes >"$work/after.txt"
 cmp -s "$work/windows.txt" "$work/after.txt" || fail "an overflow changed the boxes"
 echo "overflow: message box shown, nothing written"
@@ -108,10 +94,10 @@ chmod +x "$work/browser"
 wine_step 60 wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser" /f >/dev/null
 at Label20
 opened() { [ -s "$work/opened" ]; }
-wait_for 10 opened || true
+wait_for 20 opened || fail "the link started no browser"
 # Wine's winebrowser writes a host-only address with its empty path as "/"
 # (the same address: RFC 3986, 6.2.3); nothing else may differ.
-opened=$(cat "$work/opened" 2>/dev/null || true)
+opened=$(cat "$work/opened")
 [ "$opened" = "$address" ] || [ "$opened" = "${address%/}/" ] ||
     fail "the browser was given '$opened', not $address"
 echo "link: the browser was given $opened for $address"
@@ -135,7 +121,7 @@ column=$(capture -window "$id" -crop "1x12+300+$((MORVATH_FRAME_TOP * 3 / 2 - 6)
     awk -F'[(),]' '/^[0-9]/ {v=$3; printf "%s ", (v < 80) ? "dark" : (v > 200) ? "light" : "grey"}')
 at Command4 1.5
 finish "Exit at 150%"
-set_dpi 96
+set_dpi 96 # the same as the prefix is given back, but the 150% pictures were taken
 # An odd height times 1.5 ends in a half (475 x 1.5 = 712.5), which Qt
 # rounds up: the client area keeps the whole last row of the layout.
 want="$((width * 3 / 2))x$(((height * 3 + 1) / 2))"

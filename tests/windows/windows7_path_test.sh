@@ -8,24 +8,15 @@
 # version it reports (and its shlwapi needs shcore.dll), so the version
 # alone chooses the way here.
 # usage: windows7_path_test.sh PROGRAM_FOLDER PLACES_FILE
-set -euo pipefail
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../harness/harness.sh"
 in_xvfb "$@"
 folder=$1
-source "$2"
-source "$here/wine-env.sh"
-source "$here/program.sh"
-work=$(mktemp -d)
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+facts "$2"
+wine_prefix
+work_dir work
 debug_key='HKCU\Software\Wine\Debug'
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    wine_step 30 wineserver -k 2>/dev/null || true
-    wine_step 60 wine reg delete "$debug_key" /v RelayInclude /f >/dev/null 2>&1 || true
-    as_windows win10 || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+on_exit wine_step 60 wine reg delete "$debug_key" /v RelayInclude /f
 
 # Newer than Windows 7: Windows 8 (WaitOnAddress, pointer input, screen
 # rotation, the Windows Runtime), 8.1 (shcore, DXGI 1.3), 10 1607 (the
@@ -47,7 +38,7 @@ wine_step 60 wine reg add "$debug_key" /v RelayInclude /d "$(IFS=';'; echo "${ne
 # calls VERSION: the program shown and ended by Exit as Wine reports VERSION;
 # writes what its files called to $work/VERSION.calls.
 calls() {
-    as_windows "$1"
+    report_windows "$1"
     cd "$folder"
     start bash -c 'WINEDEBUG=+relay,+loaddll exec wine Morvath.exe 2>"$1"' bash "$work/$1.log"
     click "$id" Command4
