@@ -35,7 +35,8 @@ floor="$work/floor/floor"
 probe="$work/probe/libfirstframe.so"
 entropy="$work/probe/libfixedentropy.so"
 export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
 results="$work/results"
 rm -rf "$results"
 mkdir -p "$results"
@@ -134,7 +135,7 @@ for _ in $(seq 10); do
     to_window "$MORVATH_TITLE" Morvath.exe >>"$results/wine-morvath"
 done
 if [ -n "$earlier" ]; then
-    echo "$(basename "$earlier")" >"$results/wine-earlier-name"
+    basename "$earlier" >"$results/wine-earlier-name"
     : >"$results/wine-earlier"
     : >"$results/wine-current"
     # folder_window DIR: seconds to the window of DIR/Morvath.exe, with the

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by run.sh and test.sh: install what is missing, configure, build.
 set -euo pipefail
 
@@ -8,6 +9,7 @@ MORVATH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # pastes that the Song face lacks, which the window tests count on; Qt's
 # Wayland client, for the frame the program draws where a Wayland desktop
 # leaves that to it.
+# shellcheck disable=SC2034 # for the scripts that source this
 RUN_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev
     fonts-arphic-gbsn00lp fonts-wqy-zenhei qt6-translations-l10n qt6-wayland-dev)
 

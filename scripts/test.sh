@@ -6,7 +6,7 @@
 # Windows, tested under Wine (scripts/windows.sh).
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-TEST_PACKAGES=(libgtest-dev clang-format xvfb xauth x11-utils xdotool imagemagick clang libclang-rt-dev
+TEST_PACKAGES=(libgtest-dev clang-format clazy shellcheck xvfb xauth x11-utils xdotool imagemagick clang libclang-rt-dev
     python3 python3-pefile binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
     locales fonts-wqy-zenhei fonts-droid-fallback
     xclip dbus-x11 fcitx5 fcitx5-chinese-addons fcitx5-module-fullwidth fcitx5-frontend-qt6

@@ -69,10 +69,18 @@ QT_SNAPSHOT=https://snapshot.debian.org/archive/debian/20240101T000000Z
 # from them without the network.
 SOURCES="$CACHE/sources"
 
-# How the sources are fetched is no part of the recipe: they are the same
-# files, by hash, however they come.
+# The compilers, and MinGW-w64's own headers and libraries, by version: an
+# upgrade of any of them builds a new kit, as a change of the script, the
+# toolchain file or a patch does. How the sources are fetched is no part of
+# the recipe: they are the same files, by hash, however they come.
+toolchain_versions() {
+    x86_64-w64-mingw32-gcc-posix --version | head -1
+    x86_64-w64-mingw32-g++-posix --version | head -1
+    dpkg-query -W -f '${Package} ${Version}\n' gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix \
+        binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev mingw-w64-common
+}
 RECIPE_HASH=$( { cat "${BASH_SOURCE[0]}" "$ROOT/scripts/qt_notices.py" \
-    "$TOOLCHAIN" "$PATCHES"/*.patch; } | sha256sum | cut -c1-12)
+    "$TOOLCHAIN" "$PATCHES"/*.patch; toolchain_versions; } | sha256sum | cut -c1-12)
 KIT="$CACHE/qt-${QT_VERSION}-mingw64-${RECIPE_HASH}"
 
 if [ -f "$KIT/.complete" ]; then

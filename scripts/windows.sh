@@ -40,6 +40,7 @@ export WINEPREFIX="$dir/wineprefix"
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 source "$MORVATH_ROOT/tests/harness/harness.sh"
+# shellcheck disable=SC2016 # expanded by the inner shell
 under_xvfb bash -c '
     source "$1/tests/harness/harness.sh"
     wine_environment

@@ -20,10 +20,12 @@ qint64 StatusKb(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    const QRegularExpression line(QStringLiteral("^%1:\\s+(\\d+) kB$").arg(QLatin1String(field)),
-                                  QRegularExpression::MultilineOption);
-    const auto match = line.match(QString::fromLatin1(status.readAll()));
-    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+    static const QRegularExpression line(QStringLiteral("^(\\w+):\\s+(\\d+) kB$"),
+                                         QRegularExpression::MultilineOption);
+    for (const auto& match : line.globalMatch(QString::fromLatin1(status.readAll())))
+        if (match.captured(1) == QLatin1String(field))
+            return match.captured(2).toLongLong();
+    return -1;
 }
 
 bool UnderAddressSanitizer() {
@@ -210,8 +212,9 @@ void HostileTest::invalidUtf8FromClipboard() {
                         "15",
                         3));
     commandButton(2)->click();
-    QCOMPARE(columnTexts(10).first(), QStringLiteral("0"));
-    QCOMPARE(columnTexts(10).last(), QStringLiteral("12.3"));
+    const QStringList resistance = columnTexts(10);
+    QCOMPARE(resistance.first(), QStringLiteral("0"));
+    QCOMPARE(resistance.last(), QStringLiteral("12.3"));
 }
 
 // 10,000 rounds of support, resistance and clear. Resident memory must not

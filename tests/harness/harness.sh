@@ -89,6 +89,7 @@ fi
 facts() {
     # shellcheck source=/dev/null
     source "$1"
+    # shellcheck disable=SC2034 # for the tests
     read -r MORVATH_WIDTH MORVATH_HEIGHT <<<"$MORVATH_WINDOW_SIZE"
 }
 

@@ -70,6 +70,7 @@ punctuation() {
         fail "fcitx5 did not reload its punctuation settings"
 }
 
+# shellcheck disable=SC2120 # the options are the caller's
 remote() { timeout 5 fcitx5-remote "$@" 2>/dev/null; }
 # input_method_state N: fcitx5-remote's state of the focused input context,
 # N: 0 none (the window's input context has not reached fcitx5), 1 closed,

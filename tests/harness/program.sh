@@ -15,6 +15,7 @@ our_windows() {
 
 # shown [LIMIT]: waits for the window of the program just spawned (pid) to
 # be shown and painted; sets id. Fails at once if the program ends first.
+# shellcheck disable=SC2120 # the limit is the caller's
 shown() {
     id=
     window_up() {

@@ -127,6 +127,7 @@ check_scope() {
 
 # The installed program shows its window and ends with Exit.
 run_installed() {
+    # shellcheck disable=SC2016 # expanded by the inner shell
     start bash -c 'cd "$1" && exec wine Morvath.exe' bash "$1"
     click "$id" Command4
     finish "the program installed in $1, Exit"
@@ -176,6 +177,7 @@ echo "uninstall.files hidden; licences, patches and the note beside them"
 
 echo "== a running Morvath stops the installer and the uninstaller"
 before=$(listing "$user_dir")
+# shellcheck disable=SC2016 # expanded by the inner shell
 start bash -c 'cd "$1" && exec wine Morvath.exe' bash "$user_dir"
 status=0
 install /S /CurrentUser || status=$?
@@ -279,7 +281,7 @@ uninstall "$machine_dir" as_admin
 check_uninstalled "$machine_dir" "$machine_menu" HKLM
 
 echo "== the pages"
-title="^Morvath ${shown//./\\.} 安装"
+title="Morvath $shown 安装"
 # Keys go where the pointer is: it rests on the installer's window.
 installer_window() {
     window=$(titled "$title" | head -1)

@@ -40,6 +40,7 @@ wine_step 60 wine reg add "$debug_key" /v RelayInclude /d "$(IFS=';'; echo "${ne
 calls() {
     report_windows "$1"
     cd "$folder"
+    # shellcheck disable=SC2016 # expanded by the inner shell
     start bash -c 'WINEDEBUG=+relay,+loaddll exec wine Morvath.exe 2>"$1"' bash "$work/$1.log"
     click "$id" Command4
     finish "Exit as Windows $1"
