@@ -6,12 +6,11 @@
 # Windows, tested under Wine (scripts/windows.sh).
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-TEST_PACKAGES=(libgtest-dev clang-format clazy shellcheck xvfb xauth x11-utils xdotool imagemagick clang libclang-rt-dev
-    python3 python3-pefile binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
-    locales fonts-wqy-zenhei fonts-droid-fallback
-    xclip dbus-x11 fcitx5 fcitx5-chinese-addons fcitx5-module-fullwidth fcitx5-frontend-qt6
-    qt6-wayland mutter xwayland sway weston grim wtype x11-xserver-utils)
-ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages "${RUN_PACKAGES[@]}"
+# Every test's tools, and what the test builds need, from the one list of them.
+packages=$(cmake -P "$MORVATH_ROOT/tests/TestTools.cmake" 2>&1)
+mapfile -t TEST_PACKAGES <<<"$packages"
+ensure_packages "${TEST_PACKAGES[@]}"
 # The window is tested on Chinese desktops too.
 for locale_name in zh_CN.UTF-8 zh_TW.UTF-8 zh_HK.UTF-8; do ensure_locale "$locale_name"; done
 
