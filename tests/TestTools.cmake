@@ -9,7 +9,8 @@ set(MORVATH_TEST_BUILD_PACKAGES
     clang libclang-rt-dev   # the fuzz build
     locales                 # the window tests under zh_CN, zh_TW and zh_HK
     fonts-wqy-zenhei fonts-droid-fallback # more Chinese faces than the Song one
-    qt6-wayland-dev)        # the program's own window frame, which the Wayland test checks
+    qt6-wayland-dev         # the program's own window frame, which the Wayland test checks
+    g++-multilib)           # the numeric core built for 32-bit x86, for the digits test
 
 set(MORVATH_TEST_TOOLS_format "clang-format clang-format")
 set(MORVATH_TEST_TOOLS_clazy "clazy-standalone clazy")
