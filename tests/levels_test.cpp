@@ -35,6 +35,21 @@ std::string Repeat(std::string_view piece, std::size_t count) {
     return out;
 }
 
+// A text alone in a buffer of its size, with no terminator after it: under
+// AddressSanitizer, a read one byte too far fails the row.
+class Exact {
+public:
+    explicit Exact(const std::string& text)
+        : bytes_(std::make_unique<char[]>(text.size())), size_(text.size()) {
+        std::copy(text.begin(), text.end(), bytes_.get());
+    }
+    std::string_view view() const { return {bytes_.get(), size_}; }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_;
+};
+
 // ---- ReadNumber -----------------------------------------------------------
 
 struct ReadCase {
@@ -51,11 +66,8 @@ class ReadNumberTable : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadNumberTable, ReadsTheLeadingNumber) {
     const ReadCase& c = GetParam();
-    // The text alone in a buffer of its size, with no terminator after it:
-    // under AddressSanitizer, a read one byte too far fails the row.
-    const auto exact = std::make_unique<char[]>(c.text.size());
-    std::copy(c.text.begin(), c.text.end(), exact.get());
-    const std::string_view text(exact.get(), c.text.size());
+    const Exact exact(c.text);
+    const std::string_view text = exact.view();
     if (!c.expected) {
         EXPECT_THROW(ReadNumber(text), Overflow);
         return;
@@ -262,9 +274,8 @@ class ExtentTable : public testing::TestWithParam<ExtentCase> {};
 
 TEST_P(ExtentTable, LeavesUnreadWhatFollowsTheNumber) {
     const ExtentCase& c = GetParam();
-    const auto exact = std::make_unique<char[]>(c.text.size());
-    std::copy(c.text.begin(), c.text.end(), exact.get());
-    const std::string_view text(exact.get(), c.text.size());
+    const Exact exact(c.text);
+    const std::string_view text = exact.view();
     const morvath::NumberExtent extent = LeadingNumber(text);
     ASSERT_LE(extent.length, text.size());
     EXPECT_EQ(text.substr(extent.length), c.unread);
