@@ -437,7 +437,8 @@ void Form1Test::window() {
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(flags & Qt::WindowSystemMenuHint);
     QCOMPARE(find(QStringLiteral("Label20"))->cursor().shape(), Qt::SizeAllCursor);
-    for (const QLabel* label : form_->findChildren<QLabel*>())
+    const QList<QLabel*> labels = form_->findChildren<QLabel*>();
+    for (const QLabel* label : labels)
         if (label->objectName() != QStringLiteral("Label20"))
             QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(form_->findChildren<QLineEdit*>().size(), 16);

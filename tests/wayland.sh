@@ -220,6 +220,8 @@ sway_desktop() {
 }
 
 # ---- weston and GNOME without XWayland: Qt draws the frame -----------------
+# (The Wayland log names an object "xdg_toplevel@19" before Qt 6.8,
+# "xdg_toplevel#19" from it.)
 
 # red_corner PNG: "x y", where the heading's pure red begins in a picture:
 # the same distance into the client area wherever the window stands.
@@ -278,7 +280,7 @@ own_frame() {
         looks "$screen" -crop "${w}x$h+$((ox + left))+$((oy + top))"
     }
     changed() { [ "$(looks_at "$1")" != "$2" ]; }
-    keyboard_in() { grep -q 'wl_keyboard@[0-9]*\.enter' "$work/program.log"; }
+    keyboard_in() { grep -q 'wl_keyboard[@#][0-9]*\.enter' "$work/program.log"; }
     wait_for 20 keyboard_in || fail "$name: the window did not take the keyboard"
     local before
     before=$(looks_at Text2)
@@ -292,18 +294,18 @@ own_frame() {
     click_at $(centre Command1)
     local main box
     boxed() {
-        main=$(sed -n "s/.*xdg_toplevel@\([0-9]*\)\.set_title(\"$MORVATH_TITLE\")$/\1/p" "$work/program.log" | head -1)
-        box=$(sed -n "s/.*xdg_toplevel@\([0-9]*\)\.set_title(\"$MORVATH_BOX_TITLE\")$/\1/p" "$work/program.log" | tail -1)
+        main=$(sed -n "s/.*xdg_toplevel[@#]\([0-9]*\)\.set_title(\"$MORVATH_TITLE\")$/\1/p" "$work/program.log" | head -1)
+        box=$(sed -n "s/.*xdg_toplevel[@#]\([0-9]*\)\.set_title(\"$MORVATH_BOX_TITLE\")$/\1/p" "$work/program.log" | tail -1)
         [ -n "$main" ] && [ -n "$box" ]
     }
     wait_for 20 boxed || fail "$name: no overflow box titled $MORVATH_BOX_TITLE"
-    grep -q "xdg_toplevel@$box\.set_parent(xdg_toplevel@$main)" "$work/program.log" ||
+    grep -q "xdg_toplevel[@#]$box\.set_parent(xdg_toplevel[@#]$main)" "$work/program.log" ||
         fail "$name: the overflow box is not a dialog of the window"
     # Keys go to the box, which the compositor activates as it maps it.
-    box_focused() { sed -n "/xdg_toplevel@$box\.set_title/,\$p" "$work/program.log" | grep -q 'wl_keyboard@[0-9]*\.enter'; }
+    box_focused() { sed -n "/xdg_toplevel[@#]$box\.set_title/,\$p" "$work/program.log" | grep -q 'wl_keyboard[@#][0-9]*\.enter'; }
     wait_for 20 box_focused || fail "$name: the overflow box did not take the keyboard"
     xdotool key Return
-    box_gone() { grep -q "xdg_toplevel@$box\.destroy()" "$work/program.log"; }
+    box_gone() { grep -q "xdg_toplevel[@#]$box\.destroy()" "$work/program.log"; }
     wait_for 20 box_gone || fail "$name: Return did not close the overflow box"
     echo "$name: the overflow box titled $MORVATH_BOX_TITLE, a dialog of the window, closed by Return;" \
         "where it stands is the compositor's choice"
@@ -311,9 +313,9 @@ own_frame() {
     # Where Qt's own frame has its maximize button: 37 pixels in from the
     # client area's right edge, 15 above it.
     local presses
-    presses=$(grep -c 'wl_pointer@[0-9]*\.button(' "$work/program.log" || true)
+    presses=$(grep -c 'wl_pointer[@#][0-9]*\.button(' "$work/program.log" || true)
     click_at $((width - 37)) -15
-    clicked() { [ "$(grep -c 'wl_pointer@[0-9]*\.button(' "$work/program.log")" -ge $((presses + 2)) ]; }
+    clicked() { [ "$(grep -c 'wl_pointer[@#][0-9]*\.button(' "$work/program.log")" -ge $((presses + 2)) ]; }
     wait_for 20 clicked || fail "$name: the click did not reach the frame"
     # Which frame Qt took: ours, or (Qt 6.8 on GNOME) GNOME's look, whose
     # buttons follow the desktop's settings, none in this bare session. Ours
@@ -341,7 +343,7 @@ fractional() {
     qt_minor=$(cut -d. -f2 <<<"${MORVATH_QT_VERSION:?MORVATH_QT_VERSION is not set}")
     if [ "$qt_minor" -lt 5 ]; then
         echo "sway at scale 1.5: Qt $MORVATH_QT_VERSION does not speak the fractional scale protocol: it draws at 200% for sway to shrink"
-    elif ! grep -q 'wl_registry@[0-9]*\.global([0-9]*, "wp_fractional_scale_manager_v1"' "$work/protocol-1.log"; then
+    elif ! grep -q 'wl_registry[@#][0-9]*\.global([0-9]*, "wp_fractional_scale_manager_v1"' "$work/protocol-1.log"; then
         echo "sway at scale 1.5: this sway does not offer the fractional scale protocol"
     else
         grep -q 'bind(.*"wp_fractional_scale_manager_v1"' "$work/protocol-1.log" ||

@@ -61,9 +61,10 @@ protected:
                 seen << text;
                 icons << (box ? box->icon() : QMessageBox::NoIcon);
                 QStringList names;
-                if (box)
-                    for (const QAbstractButton* button : box->buttons())
-                        names << button->text();
+                const QList<QAbstractButton*> boxButtons =
+                    box ? box->buttons() : QList<QAbstractButton*>();
+                for (const QAbstractButton* button : boxButtons)
+                    names << button->text();
                 buttons << names;
                 interactions << (box ? box->textInteractionFlags() : Qt::NoTextInteraction);
                 titles << dialog->windowTitle();

@@ -95,7 +95,8 @@ protected:
         int right = all.width();
         p.setPen(QPen(active ? ink : palette.color(QPalette::Mid), 1.5));
         p.setRenderHint(QPainter::Antialiasing);
-        for (const Button button : shown()) {
+        const QList<Button> buttons = shown();
+        for (const Button button : buttons) {
             const QRectF r = place(button).adjusted(6, 6, -6, -6);
             switch (button) {
             case Button::Close:
@@ -154,7 +155,8 @@ private:
     }
 
     Button buttonAt(const QPointF& local) const {
-        for (const Button button : shown())
+        const QList<Button> buttons = shown();
+        for (const Button button : buttons)
             if (place(button).contains(local))
                 return button;
         return Button::None;
