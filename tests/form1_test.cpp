@@ -753,7 +753,8 @@ void Form1Test::doubleClickOnTheLinkOpensOnce() {
 void Form1Test::qtTextsInSimplifiedChinese() {
     const std::unique_ptr<QMenu> menu(textBox(1)->createStandardContextMenu());
     QStringList texts;
-    for (const QAction* action : menu->actions())
+    const QList<QAction*> actions = menu->actions();
+    for (const QAction* action : actions)
         if (!action->isSeparator())
             texts << action->text().section(QLatin1Char('\t'), 0, 0);
     const auto translation = [](const QString& name) {
@@ -797,7 +798,8 @@ void Form1Test::contextMenuCopiesTheSelection() {
     // Copy, in any language: the action that shows Copy's shortcut.
     const QString shortcut = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
     QAction* copy = nullptr;
-    for (QAction* action : menu->actions())
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions)
         if (action->text().endsWith(QLatin1Char('\t') + shortcut))
             copy = action;
     QVERIFY(copy && copy->isEnabled());
@@ -923,7 +925,8 @@ void Form1Test::tooltipShowsTheWholeText() {
     // And legibly: its text as drawn stands out from its background as
     // text must (a contrast of at least 4.5:1).
     QWidget* tip = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
         if (w->inherits("QTipLabel") && w->isVisible())
             tip = w;
     QVERIFY(tip);
@@ -1001,9 +1004,11 @@ void Form1Test::boxShowsCharactersBeyondItsFace() {
     layout.endLayout();
     QStringList faces;
     int glyphs = 0;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const QGlyphRun& run : runs) {
         faces << run.rawFont().familyName();
-        for (const quint32 glyph : run.glyphIndexes()) {
+        const QList<quint32> indexes = run.glyphIndexes();
+        for (const quint32 glyph : indexes) {
             QVERIFY2(glyph != 0, qPrintable(run.rawFont().familyName()));
             ++glyphs;
         }
