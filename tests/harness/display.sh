@@ -22,9 +22,12 @@ in_xvfb() {
 capture() { timeout 10 import "$@"; }
 
 # titled TITLE: the visible windows titled exactly TITLE.
-titled() {
+titled() { titled_as "$1" '$'; }
+# titled_from PREFIX: the visible windows whose titles begin with PREFIX.
+titled_from() { titled_as "$1" ''; }
+titled_as() {
     local pattern
-    pattern="^$(sed 's/[][\.*^$+?(){}|/]/\\&/g' <<<"$1")\$"
+    pattern="^$(sed 's/[][\.*^$+?(){}|/]/\\&/g' <<<"$1")$2"
     xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true
 }
 

@@ -281,10 +281,11 @@ uninstall "$machine_dir" as_admin
 check_uninstalled "$machine_dir" "$machine_menu" HKLM
 
 echo "== the pages"
+# The installer's windows: its title names the page after this.
 title="Morvath $shown 安装"
 # Keys go where the pointer is: it rests on the installer's window.
 installer_window() {
-    window=$(titled "$title" | head -1)
+    window=$(titled_from "$title" | head -1)
     [ -n "$window" ] && painted "$window"
 }
 # Once the page has changed from the last and stopped changing.
@@ -316,7 +317,7 @@ says() { grep -qF "$2" "$work/$1.txt" || fail "the $1 page does not say '$2': $(
 escape() {
     xdotool key Escape
     question() {
-        question_window=$(titled "$title" | grep -vx "$window" | head -1)
+        question_window=$(titled_from "$title" | grep -vx "$window" | head -1)
         [ -n "$question_window" ] && painted "$question_window"
     }
     wait_for 30 question || fail "Escape quit without asking"
